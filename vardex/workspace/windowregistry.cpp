@@ -1,5 +1,10 @@
 #include "windowregistry.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace vardex {
 
 WindowRegistry::~WindowRegistry()
@@ -30,6 +35,28 @@ void WindowRegistry::show(const QString& name)
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+QString WindowRegistry::controlText(const QString& window, const QString& control)
+{
+    if (!knows(window))
+        return {};
+    QObject* c = get(window)->findChild<QObject*>(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(c))
+        return edit->text();
+    if (auto* list = qobject_cast<QComboBox*>(c))
+        return list->currentText();
+    if (auto* label = qobject_cast<QLabel*>(c))
+        return label->text();
+    return {};
+}
+
+bool WindowRegistry::isChecked(const QString& window, const QString& control)
+{
+    if (!knows(window))
+        return false;
+    auto* button = get(window)->findChild<QAbstractButton*>(control);
+    return button && button->isChecked();
 }
 
 }  // namespace vardex

@@ -35,6 +35,13 @@ public:
     // The "show a window" command: create if needed, show modeless, bring to front.
     void show(const QString& name);
 
+    // How one calculator reads another's fields: the text of a control of that
+    // window (a field, an editable list or a label), creating the window hidden
+    // when it does not exist yet. Empty when no such window or control exists.
+    QString controlText(const QString& window, const QString& control);
+    // Whether an option button or check box of another window is selected.
+    bool isChecked(const QString& window, const QString& control);
+
 private:
     struct Entry {
         Factory make;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -71,6 +72,28 @@ TEST(WindowRegistry, AWindowReadByAnotherIsCreatedHiddenAndReusedUntilClosed)
     EXPECT_TRUE(read.isNull());
     EXPECT_NE(windows.get(QStringLiteral("frmtest")), nullptr);
     EXPECT_EQ(made, 2);
+}
+
+TEST(WindowRegistry, ReadsAnotherWindowsControlsByNameCreatingItHidden)
+{
+    vardex::WindowRegistry windows;
+    windows.add(QStringLiteral("frmtest"), [] {
+        auto* w = new QWidget;
+        auto* ll = new QLineEdit(QStringLiteral("20"), w);
+        ll->setObjectName(QStringLiteral("txtll"));
+        auto* ticked = new QCheckBox(w);
+        ticked->setObjectName(QStringLiteral("chkrq"));
+        ticked->setChecked(true);
+        return w;
+    });
+
+    EXPECT_EQ(windows.controlText(QStringLiteral("frmtest"), QStringLiteral("txtll")), QStringLiteral("20"));
+    EXPECT_FALSE(windows.get(QStringLiteral("frmtest"))->isVisible());
+    EXPECT_TRUE(windows.isChecked(QStringLiteral("frmtest"), QStringLiteral("chkrq")));
+    // A window or control that does not exist reads as empty, never as a crash.
+    EXPECT_EQ(windows.controlText(QStringLiteral("frmtest"), QStringLiteral("txtbb")), QString());
+    EXPECT_EQ(windows.controlText(QStringLiteral("frmnone"), QStringLiteral("txtll")), QString());
+    EXPECT_FALSE(windows.isChecked(QStringLiteral("frmnone"), QStringLiteral("chkrq")));
 }
 
 TEST(MainWindow, TheClockFollowsTheRightEdgeOnlyWhileTheWindowIsWideEnough)
