@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "frmhzzh.h"
 #include "frmjmtx.h"
 #include "frmpxyl.h"
 #include "frmpxylf.h"
 #include "frmqljs.h"
+#include "frmwjjl.h"
 
 namespace vardex {
 
@@ -19,6 +21,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjmtx"), [&ws] { return new frmjmtx(ws); });
     windows.add(QStringLiteral("frmpxylf"), [&ws] { return new frmpxylf(ws); });
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
+    windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
+    windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
     main->enableRegisteredWindows();
     main->show();
     return main;

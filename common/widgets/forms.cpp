@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -76,6 +77,16 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
     return named(new QCheckBox(caption, parent), name);
 }
 
+QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& entries)
+{
+    auto* list = named(new QComboBox(parent), name);
+    list->setEditable(true);
+    // Typed text is the list's text; it never becomes an entry of its own.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItems(entries);
+    return list;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = named(new QPushButton(caption, parent), name);
@@ -118,6 +129,8 @@ QPushButton* helpText(QWidget* window, const QString& text, const char* buttonNa
 }
 
 std::string fieldText(const QLineEdit* f) { return f->text().toStdString(); }
+
+std::string listText(const QComboBox* list) { return list->currentText().toStdString(); }
 
 double fieldValue(const QLineEdit* f) { return common::fieldNumber(fieldText(f)); }
 
