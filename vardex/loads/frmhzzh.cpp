@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "forms.h"
+#include "labelledfields.h"
 #include "loadcombinations.h"
 #include "numbertext.h"
 #include "platform.h"
@@ -16,20 +17,6 @@
 namespace vardex {
 
 namespace {
-
-// A field under its frame's previous ones, its label on the left; returns the field.
-QLineEdit* addField(QGroupBox* frame, const char* name, const QString& caption, bool result,
-                    const QString& tooltip = {})
-{
-    auto* grid = frame->layout() ? static_cast<QGridLayout*>(frame->layout()) : new QGridLayout(frame);
-    const int row = grid->rowCount();
-    const QByteArray labelName = QByteArray("lbl") + name;
-    grid->addWidget(widgets::label(frame, labelName.constData(), caption), row, 0, Qt::AlignRight);
-    QLineEdit* f = result ? widgets::resultField(frame, name) : widgets::field(frame, name, tooltip);
-    f->setFixedWidth(110);
-    grid->addWidget(f, row, 1);
-    return f;
-}
 
 void setNumber(QLineEdit* f, double value) { widgets::setFieldText(f, common::numberText(value)); }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "forms.h"
+#include "labelledfields.h"
 #include "loadtables.h"
 #include "numbertext.h"
 #include "platform.h"
@@ -23,15 +24,6 @@ namespace {
 
 const QString kDesign20 = QStringLiteral("汽车-20级");
 const QString kTrailer100 = QStringLiteral("挂车-100");
-
-// Label and control in one row of a frame's grid.
-void addRow(QGridLayout* grid, QWidget* frame, const QByteArray& labelName, const QString& caption, QWidget* control)
-{
-    const int row = grid->rowCount();
-    grid->addWidget(widgets::label(frame, labelName.constData(), caption), row, 0, Qt::AlignRight);
-    control->setFixedWidth(110);
-    grid->addWidget(control, row, 1);
-}
 
 // Sets a list to one of its entries, whatever text was typed into it.
 void choose(QComboBox* list, const QString& entry) { list->setCurrentIndex(list->findText(entry)); }
@@ -52,16 +44,13 @@ frmwjjl::frmwjjl(Workspace& workspace) : workspace_(workspace)
     setCentralWidget(central);
     auto* columns = new QGridLayout(central);
 
-    // Labelled fields TextN in a frame's grid; read-only ones show results.
+    // Fields TextN in a frame; read-only ones show results.
     auto addFields = [this](QGroupBox* frame, std::initializer_list<std::pair<int, const char16_t*>> fields,
                             bool results) {
-        auto* grid = frame->layout() ? static_cast<QGridLayout*>(frame->layout()) : new QGridLayout(frame);
         for (const auto& [number, label] : fields) {
-            const QByteArray fieldName = "Text" + QByteArray::number(number);
-            QLineEdit* f = results ? widgets::resultField(frame, fieldName.constData())
-                                   : widgets::field(frame, fieldName.constData());
-            Text[static_cast<std::size_t>(number - 1)] = f;
-            addRow(grid, frame, "lbl" + fieldName, QString::fromUtf16(label), f);
+            const QByteArray name = "Text" + QByteArray::number(number);
+            Text[static_cast<std::size_t>(number - 1)] =
+                addField(frame, name.constData(), QString::fromUtf16(label), results);
         }
         return frame;
     };
@@ -73,15 +62,14 @@ frmwjjl::frmwjjl(Workspace& workspace) : workspace_(workspace)
     QGroupBox* Frame5 = widgets::frame(central, "Frame5", QStringLiteral("单车道时"));
     auto* oneLane = new QGridLayout(Frame5);
     QGroupBox* Frame1 = widgets::frame(Frame5, "Frame1", QStringLiteral("数据输入："));
-    auto* inputs = new QGridLayout(Frame1);
     cbosj = widgets::dropDownList(Frame1, "cbosj",
                                   {QStringLiteral("汽车-10级"), QStringLiteral("汽车-15级"), kDesign20,
                                    QStringLiteral("汽车-超20级")});
     cboys = widgets::dropDownList(Frame1, "cboys",
                                   {QStringLiteral("履带-50"), QStringLiteral("挂车-80"), kTrailer100,
                                    QStringLiteral("挂车-120")});
-    addRow(inputs, Frame1, "lblcbosj", QStringLiteral("计算荷载＝"), cbosj);
-    addRow(inputs, Frame1, "lblcboys", QStringLiteral("验算荷载＝"), cboys);
+    addRow(Frame1, QStringLiteral("计算荷载＝"), cbosj);
+    addRow(Frame1, QStringLiteral("验算荷载＝"), cboys);
     addFields(Frame1, {{1, u"计算跨径(m)＝"}}, false);
     oneLane->addWidget(Frame1, 0, 0);
     oneLane->addWidget(fieldFrame(Frame5, "Frame2", QStringLiteral("计算荷载："),
