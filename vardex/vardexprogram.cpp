@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "frmbnbf.h"
+#include "frmbnbfh.h"
 #include "frmjmtx.h"
 #include "frmpxyl.h"
 #include "frmpxylf.h"
@@ -19,6 +21,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjmtx"), [&ws] { return new frmjmtx(ws); });
     windows.add(QStringLiteral("frmpxylf"), [&ws] { return new frmpxylf(ws); });
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
+    windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
+    windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
     main->enableRegisteredWindows();
     main->show();
     return main;
