@@ -75,6 +75,17 @@ TEST(PlateSeries, TermsDecreaseAndTheFirstDominates)
         const double first = plate.term(1, e, y);
         EXPECT_NEAR(plate.deflection(e, y) / first, 1, 0.05) << "y = " << y;
     }
+    // The edge beam's ordinate against the one of the first terms alone:
+    // under a load at its own edge about .6, within 2 per cent everywhere.
+    const PlateOrdinates r = plateOrdinates(in);
+    for (long j : {1, 11, 31, 71, 101, 141}) {
+        double S = 0;
+        for (long i = 1; i <= 7; ++i)
+            S += plate.term(1, r.YB[i], r.Y[j]);
+        const double eta1 = plate.term(1, e, r.Y[j]) / S;
+        EXPECT_NEAR(r.eta(1, j), eta1, 0.02 * std::fabs(eta1)) << "point " << j;
+    }
+    EXPECT_NEAR(r.eta(1, 1), 0.6038, 1e-4);
 }
 
 // Checked against an independent solution of the strip equation
