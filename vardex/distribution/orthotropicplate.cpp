@@ -170,6 +170,8 @@ double PlateOrdinates::eta(long i, long j) const
 
 void PlateOrdinates::resize(long beams, long points)
 {
+    if (beams < 0 || beams > kPlateBeams || points < 0 || points > kPlateLoadPoints)
+        throw RunFailure("ordinate table beyond its capacity");
     N = beams;
     NP = points;
     eta_.assign(static_cast<std::size_t>(beams * points), 0.0);
@@ -190,9 +192,7 @@ PlateOrdinates plateOrdinates(const PlateInput& in)
     for (long i = 1; i <= in.N; ++i)
         r.YB[i] = beamCoordinate(in, r.B, i);
     // The load points Y(1 .. NP) must fit Y(0 .. 1950).
-    if (NP > kPlateLoadPoints)
-        throw RunFailure("more load points than the table holds");
-    r.resize(static_cast<long>(in.N), static_cast<long>(NP));
+    r.resize(common::toIndex(in.N), common::toIndex(std::fmin(NP, kPlateLoadPoints + 1)));
     r.Y.assign(static_cast<std::size_t>(r.NP + 1), 0.0);
     r.Y[1] = -r.B;
     for (long j = 2; j <= r.NP; ++j)
