@@ -63,12 +63,12 @@ public:
     void deflections(const BeamCoordinates& YB, long N, double y, std::vector<double>& W) const;
 
 private:
-    // What the series needs of one harmonic: the constants of the edges and
-    // those of the load point y.
+    // The constants of one harmonic that do not depend on the load point.
     struct Harmonic {
         int m;
         double F, P, Q, shP, chP, sinQ, cosQ, D1, D2, c1, c2, c3, c4, aTheta, bTheta;
     };
+    // The edge constants of one harmonic for one load point.
     struct Edges {
         double A1, A2, A3, A4;
     };
@@ -97,6 +97,7 @@ public:
     // below 0 or above 1950 lies outside the table and fails the run.
     double eta(long i, long j) const;
 
+    // An empty table of beams × points; more than 15 beams or 1950 points fail the run.
     void resize(long beams, long points);
     void set(long i, long j, double value) { eta_[slot(i, j)] = value; }
 
