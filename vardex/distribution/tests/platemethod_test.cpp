@@ -57,11 +57,15 @@ TEST(PlateMethod, AFailureKeepsWhatWasWrittenBeforeIt)
     ASSERT_EQ(report.lines.size(), 16u + 15u);
     EXPECT_EQ(report.lines.back(), "      15" + std::string(17, ' ') + " 3.25");
 
-    in = tDeck();
-    in.plate.JTXY = 0.1;  // α = 1.04
-    report.lines.clear();
-    EXPECT_THROW(orthotropicPlateMethod(in, true, report), RunFailure);
-    EXPECT_EQ(report.lines.size(), 16u + 5u + 1u);
+    // Failures where the ordinates begin: α = 1.04; 1951 load points.
+    for (const auto change : {+[](PlateMethodInput& p) { p.plate.JTXY = 0.1; },
+                              +[](PlateMethodInput& p) { p.plate.DX = 8.0 / 1950; }}) {
+        in = tDeck();
+        change(in);
+        report.lines.clear();
+        EXPECT_THROW(orthotropicPlateMethod(in, true, report), RunFailure);
+        EXPECT_EQ(report.lines.size(), 16u + 5u + 1u);
+    }
 
     in = tDeck();
     in.RB = 1.2;  // the middle of the sidewalk lies 0.1 m outside the plate
