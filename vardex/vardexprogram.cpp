@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "frmbnbf.h"
+#include "frmbnbfh.h"
 #include "frmhzzh.h"
 #include "frmjmtx.h"
 #include "frmpxyl.h"
@@ -23,6 +25,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
     windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
+    windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
+    windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
     main->enableRegisteredWindows();
     main->show();
     return main;
