@@ -87,7 +87,7 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     cbohz->setInsertPolicy(QComboBox::NoInsert);
     cbohz->setMinimumWidth(120);
     place(1, "cbohz", u"设计荷载＝", cbohz);
-    connect(cbohz, &QComboBox::textActivated, this, [this](const QString& text) { chooseLoad(text); });
+    connect(cbohz, &QComboBox::activated, this, [this](int index) { chooseLoad(cbohz->itemText(index)); });
 
     QGroupBox* results = widgets::frame(central, "Frame2", QStringLiteral("计算结果："));
     auto* resultRow = new QHBoxLayout(results);

@@ -91,13 +91,13 @@ void WallPicture::paintEvent(QPaintEvent*)
 
     p.setPen(QPen(Qt::darkBlue, 0.8));
     dimension(p, QPointF(22, 230), QPointF(22, 80), QStringLiteral("H"), QPointF(8, 160));
-    dimension(p, faceTop + QPointF(0, -12), backTop + QPointF(0, -12), QStringLiteral("B1"), QPointF(106, 62));
+    dimension(p, faceTop + QPointF(0, 12), backTop + QPointF(0, 12), QStringLiteral("B1"), QPointF(108, 106));
     dimension(p, QPointF(40, 222), QPointF(68, 222), QStringLiteral("T1"), QPointF(44, 217));
     dimension(p, QPointF(200, 222), QPointF(226, 222), QStringLiteral("T2"), QPointF(204, 217));
     dimension(p, QPointF(30, 230), QPointF(30, 255), QStringLiteral("hd"), QPointF(8, 248));
     dimension(p, QPointF(40, 298), QPointF(226, 298), QStringLiteral("B2"), QPointF(126, 314));
     dimension(p, QPointF(244, 80), QPointF(244, 276), QStringLiteral("H1"), QPointF(250, 180));
-    dimension(p, QPointF(128, 80), QPointF(128, 40), QStringLiteral("A1"), QPointF(108, 58));
+    dimension(p, QPointF(128, 80), QPointF(128, 40), QStringLiteral("A1"), QPointF(110, 64));
     dimension(p, QPointF(140, 28), QPointF(200, 28), QStringLiteral("C1"), QPointF(162, 24));
     dimension(p, QPointF(200, 28), QPointF(222, 28), QStringLiteral("D1"), QPointF(203, 24));
     // The base slope and the triangles that show the batters.
