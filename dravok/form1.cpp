@@ -191,15 +191,11 @@ std::optional<QString> Form1::reportText(ReportWriter write) const
 
 void Form1::baoc()
 {
-    if (reportFile_.isEmpty()) {
-        const auto path =
-            platform_.dialogs.saveFile(this, QStringLiteral("text files(*.txt)|*.txt|all files(*.*)|*.*"));
-        if (!path)
-            return;
-        reportFile_ = *path;
-    }
+    const auto path = platform::reportFile(platform_, this, reportFile_);
+    if (!path)
+        return;
     if (const auto report = reportText(writeReport))
-        platform::appendReport(platform_, reportFile_, *report);
+        platform::appendReport(platform_, *path, *report);
 }
 
 void Form1::daying()
