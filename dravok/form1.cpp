@@ -87,7 +87,10 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     cbohz->setInsertPolicy(QComboBox::NoInsert);
     cbohz->setMinimumWidth(120);
     place(1, "cbohz", u"设计荷载＝", cbohz);
-    connect(cbohz, &QComboBox::activated, this, [this](int index) { chooseLoad(cbohz->itemText(index)); });
+    // Choosing an entry sets its text; so does typing it in full, which
+    // counts as choosing it, so that the report never names one class and
+    // holds the results of another.
+    connect(cbohz, &QComboBox::editTextChanged, this, [this](const QString& text) { chooseLoad(text); });
 
     QGroupBox* results = widgets::frame(central, "Frame2", QStringLiteral("计算结果："));
     auto* resultRow = new QHBoxLayout(results);
