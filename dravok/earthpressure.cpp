@@ -62,27 +62,23 @@ EarthPressure earthPressure(const WallInputs& in, const WallSection& s, double p
 
     // h3: depth below the wall top where the failure plane leaves the slope.
     const double h3 = divide(checked(C1 - A1 * tanTheta), tanTheta + tanEps);
+    // The fill alone.
     const double slopeK1 = checked(1 + divide(2 * A1, H1) * (1 - divide(h3, 2 * H1)));
-
+    const double slopeE = checked(in.R * H1 * H1 * Ka * slopeK1 / 2);
     // The load inside the wedge: it acts over h4, below the depth h1 where the
     // failure plane passes the edge of the load.
     const double h1 = divide(D1, tanTheta + tanEps);
     const double h4 = checked(H1 - h1 - h3);
     const double loadedK1 = checked(slopeK1 + divide(2 * h0 * h4, H1 * H1));
-    const double loadedZy = checked(H1 / 3 + divide(checked(A1 * (H1 - h3) * (H1 - h3) + h0 * h4 * (3 * h4 - 2 * H1)),
-                                                   checked(3 * H1 * H1 * loadedK1)));
     const double loadedE = checked(in.R * H1 * H1 * Ka * loadedK1 / 2);
 
-    // The fill alone.
-    const double slopeZy =
-        checked(H1 / 3 + divide(checked(A1 * (H1 - h3) * (H1 - h3)), checked(3 * H1 * H1 * slopeK1)));
-    const double slopeE = checked(in.R * H1 * H1 * Ka * slopeK1 / 2);
-
+    // The larger thrust and the height of its point of application.
+    const bool loaded = loadedE >= slopeE;
+    const double K1 = loaded ? loadedK1 : slopeK1;
+    const double loadTerm = loaded ? checked(h0 * h4 * (3 * h4 - 2 * H1)) : 0;
     EarthPressure p{};
-    if (loadedE >= slopeE)
-        p = {loadedE, loadedZy, 0};
-    else
-        p = {slopeE, slopeZy, 0};
+    p.E = loaded ? loadedE : slopeE;
+    p.Zy = checked(H1 / 3 + divide(checked(A1 * (H1 - h3) * (H1 - h3) + loadTerm), checked(3 * H1 * H1 * K1)));
     p.Zx = checked(s.B2 - in.T2 - (p.Zy - in.hd - s.drop) * tanEps);
     return p;
 }
