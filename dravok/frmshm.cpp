@@ -47,6 +47,8 @@ QString explanation()
 frmshm::frmshm() : QWidget(nullptr, Qt::Window)
 {
     widgets::window(this, "frmshm", QStringLiteral("说明"));
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     connect(widgets::helpText(this, explanation(), "Command1", "txtshuom"), &QPushButton::clicked, this,
             &QWidget::hide);
     resize(460, 420);
