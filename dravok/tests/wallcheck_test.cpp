@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "wallcheck.h"
@@ -123,6 +124,8 @@ struct BaseCase {
     double sigmaMin;
     std::optional<double> sigmaMax;
 };
+
+void PrintTo(const BaseCase& c, std::ostream* os) { *os << c.name; }
 
 class BasePressureCases : public testing::TestWithParam<BaseCase> {};
 
