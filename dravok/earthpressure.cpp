@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runfailure.h"
+
 namespace dravok {
 
 using common::checked;

@@ -5,8 +5,6 @@
 // Lengths in m, unit weights in kN/m³, angles in radians, forces per metre run
 // of wall in kN/m.
 
-#include "runfailure.h"
-
 namespace dravok {
 
 // What the user typed, read as field numbers; φ and δ in degrees.

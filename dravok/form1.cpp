@@ -182,8 +182,8 @@ std::optional<QString> Form1::reportText(ReportWriter write) const
     try {
         write(report, run_, cbohz->currentText().toStdString());
     } catch (const common::RunFailure&) {
-        // Only an angle too large to turn back into degrees gets here; the
-        // command ends silently, as for a file that cannot be written.
+        // Every kept value is finite, but should one not be writable as a
+        // number, the command ends silently, as for a file it cannot write.
         return std::nullopt;
     }
     QStringList lines;
