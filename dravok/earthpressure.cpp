@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "runfailure.h"
-
 namespace dravok {
 
 using common::checked;

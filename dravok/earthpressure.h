@@ -3,7 +3,10 @@
 // the fill rising above the wall top in an embankment slope to the road and
 // the vehicle load on the road turned into an equivalent layer of fill.
 // Lengths in m, unit weights in kN/m³, angles in radians, forces per metre run
-// of wall in kN/m.
+// of wall in kN/m. A division by zero, the square root of a negative number
+// or an overflow fails the run (common::RunFailure).
+
+#include "runfailure.h"
 
 namespace dravok {
 
