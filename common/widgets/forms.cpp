@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -76,6 +77,17 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
     return named(new QCheckBox(caption, parent), name);
 }
 
+QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* box = named(new QComboBox(parent), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return box;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = named(new QPushButton(caption, parent), name);
@@ -126,15 +138,19 @@ void setFieldText(QLineEdit* f, std::string_view utf8) { f->setText(qs(utf8)); }
 bool runGuarded(platform::Platform& platform, QWidget* window, const QString& failureText,
                 const QString& failureTitle, const std::function<void()>& run)
 {
+    return runGuarded(platform, window, failureText, failureTitle, platform::Icon::Information, run);
+}
+
+bool runGuarded(platform::Platform& platform, QWidget* window, const QString& failureText,
+                const QString& failureTitle, platform::Icon icon, const std::function<void()>& run)
+{
     try {
         run();
         return true;
     } catch (const common::InputRejected& rejected) {
-        platform.messages.show(window, qs(rejected.text()), qs(rejected.title()),
-                               platform::Icon::Information, platform::Buttons::Ok);
+        platform.messages.show(window, qs(rejected.text()), qs(rejected.title()), icon, platform::Buttons::Ok);
     } catch (const common::RunFailure&) {
-        platform.messages.show(window, failureText, failureTitle, platform::Icon::Information,
-                               platform::Buttons::Ok);
+        platform.messages.show(window, failureText, failureTitle, icon, platform::Buttons::Ok);
     }
     return false;
 }

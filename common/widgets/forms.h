@@ -4,6 +4,7 @@
 // scenario runner find it by that name.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QKeySequence;
 class QLabel;
@@ -23,6 +25,7 @@ class QWidget;
 
 namespace platform {
 struct Platform;
+enum class Icon;
 }
 
 namespace widgets {
@@ -38,6 +41,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text);
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* optionButton(QWidget* parent, const char* name, const QString& caption);
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption);
+// An editable choice list (a drop-down that also takes typed text), filled
+// with items and showing no text.
+QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QMenu* menu(QMainWindow* window, const char* name, const QString& caption);
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
@@ -61,5 +67,8 @@ QString qs(std::string_view utf8);
 // completed.
 bool runGuarded(platform::Platform& platform, QWidget* window, const QString& failureText,
                 const QString& failureTitle, const std::function<void()>& run);
+// The same for a program whose messages all carry another icon.
+bool runGuarded(platform::Platform& platform, QWidget* window, const QString& failureText,
+                const QString& failureTitle, platform::Icon icon, const std::function<void()>& run);
 
 }  // namespace widgets
