@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "runner.h"
 #include "ferrowprogram.h"
 #include "lismeraprogram.h"
+#include "runner.h"
+#include "stelvanprogram.h"
 #include "vardexprogram.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("vardex"), vardex::startVardex},
         {QStringLiteral("lismera"), lismera::startLismera},
         {QStringLiteral("ferrow"), ferrow::startFerrow},
+        {QStringLiteral("stelvan"), stelvan::startStelvan},
     });
     return runner.run(QString::fromLocal8Bit(argv[1]));
 }
