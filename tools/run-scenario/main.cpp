@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "benmorprogram.h"
 #include "ferrowprogram.h"
 #include "lismeraprogram.h"
 #include "runner.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     scenario::Runner runner({
         {QStringLiteral("vardex"), vardex::startVardex},
         {QStringLiteral("lismera"), lismera::startLismera},
+        {QStringLiteral("benmor"), benmor::startBenmor},
         {QStringLiteral("ferrow"), ferrow::startFerrow},
         {QStringLiteral("stelvan"), stelvan::startStelvan},
     });
