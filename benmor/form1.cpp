@@ -21,15 +21,6 @@ namespace benmor {
 
 namespace {
 
-template <typename Names>
-QStringList listOf(const Names& names)
-{
-    QStringList list;
-    for (std::string_view name : names)
-        list << widgets::qs(name);
-    return list;
-}
-
 // The list box as the place the run adds its items to, one at a time.
 class ListItems : public common::ReportSink {
 public:
@@ -88,9 +79,9 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
         materialGrid->addWidget(box, r, 1);
         return box;
     };
-    Combo1 = grade(0, "Label1", u"混凝土标号", "Combo1", listOf(rcdesign::kConcreteGrades));
-    Combo2 = grade(1, "Label2", u"受拉钢筋", "Combo2", listOf(rcdesign::kSteelGrades));
-    Combo3 = grade(2, "Label3", u"受压钢筋", "Combo3", listOf(rcdesign::kSteelGrades));
+    Combo1 = grade(0, "Label1", u"混凝土标号", "Combo1", widgets::qsList(rcdesign::kConcreteGrades));
+    Combo2 = grade(1, "Label2", u"受拉钢筋", "Combo2", widgets::qsList(rcdesign::kSteelGrades));
+    Combo3 = grade(2, "Label3", u"受压钢筋", "Combo3", widgets::qsList(rcdesign::kSteelGrades));
     choices->addWidget(materials);
 
     QGroupBox* kind = widgets::frame(input, "Frame3", QStringLiteral("截面选择"));
@@ -152,9 +143,11 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     List1->setFixedHeight(112);
     outer->addWidget(List1);
 
-    onSelected(Option1, this, [this] { Option1_Click(); });
-    onSelected(Option2, this, [this] { Option2_Click(); });
-    onSelected(Option3, this, [this] { Option3_Click(); });
+    const QString sectionWidth = QStringLiteral("截面宽度(m)B＝");
+    const QString webWidth = QStringLiteral("腹板宽度(m)B＝");
+    onSelected(Option1, this, [this, sectionWidth] { showFlanges(false, false, sectionWidth); });
+    onSelected(Option2, this, [this, webWidth] { showFlanges(true, false, webWidth); });
+    onSelected(Option3, this, [this, webWidth] { showFlanges(true, true, webWidth); });
     // The tension bars are given only to the check.
     auto showTensionBars = [this](bool shown) {
         setShown(Text7, Label10, shown);
@@ -178,32 +171,14 @@ void Form1::setShown(QLineEdit* field, QLabel* label, bool shown)
     label->setVisible(shown);
 }
 
-void Form1::Option1_Click()
+void Form1::showFlanges(bool upper, bool lower, const QString& widthLabel)
 {
-    // The hidden flange fields keep their texts, and the run still reads them.
-    setShown(Text1, Label4, false);
-    setShown(Text2, Label5, false);
-    setShown(Text3, Label6, false);
-    setShown(Text4, Label7, false);
-    Label8->setText(QStringLiteral("截面宽度(m)B＝"));
-}
-
-void Form1::Option2_Click()
-{
-    setShown(Text1, Label4, true);
-    setShown(Text2, Label5, true);
-    setShown(Text3, Label6, false);
-    setShown(Text4, Label7, false);
-    Label8->setText(QStringLiteral("腹板宽度(m)B＝"));
-}
-
-void Form1::Option3_Click()
-{
-    setShown(Text1, Label4, true);
-    setShown(Text2, Label5, true);
-    setShown(Text3, Label6, true);
-    setShown(Text4, Label7, true);
-    Label8->setText(QStringLiteral("腹板宽度(m)B＝"));
+    // Hidden flange fields keep their texts, and the run still reads them.
+    setShown(Text1, Label4, upper);
+    setShown(Text2, Label5, upper);
+    setShown(Text3, Label6, lower);
+    setShown(Text4, Label7, lower);
+    Label8->setText(widthLabel);
 }
 
 void Form1::resetFields()

@@ -20,9 +20,9 @@ public:
     explicit Form1(platform::Platform& platform);
 
 private:
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
+    // Option1 to Option3: the flange fields a section kind has, and the
+    // caption of its width.
+    void showFlanges(bool upper, bool lower, const QString& widthLabel);
     void yunx_Click();
     void qk_Click();
     void resetFields();

@@ -20,15 +20,6 @@ namespace stelvan {
 
 namespace {
 
-template <typename Names>
-QStringList listOf(const Names& names)
-{
-    QStringList list;
-    for (std::string_view name : names)
-        list << widgets::qs(name);
-    return list;
-}
-
 }  // namespace
 
 Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platform_(platform)
@@ -67,9 +58,9 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
         place(r, column, numbered(caption), f);
         return f;
     };
-    cbohnt = widgets::choiceList(data, "cbohnt", listOf(rcdesign::constructionStageConcreteGrades()));
+    cbohnt = widgets::choiceList(data, "cbohnt", widgets::qsList(rcdesign::constructionStageConcreteGrades()));
     place(1, 0, widgets::label(data, "Label1", QStringLiteral("混凝土标号")), cbohnt);
-    cbogj = widgets::choiceList(data, "cbogj", listOf(rcdesign::kSteelGrades));
+    cbogj = widgets::choiceList(data, "cbogj", widgets::qsList(rcdesign::kSteelGrades));
     place(1, 1, widgets::label(data, "Label2", QStringLiteral("钢筋等级")), cbogj);
     txtagl = row(2, 0, "txtagl", u"受拉钢筋面积(cm2)");
     txtagy = row(2, 1, "txtagy", u"受压钢筋面积(cm2)");

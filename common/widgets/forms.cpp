@@ -34,6 +34,14 @@ W* named(W* w, const char* name)
 
 QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
+QStringList qsList(std::span<const std::string_view> utf8)
+{
+    QStringList list;
+    for (std::string_view text : utf8)
+        list << qs(text);
+    return list;
+}
+
 void window(QWidget* w, const char* name, const QString& caption)
 {
     static qint64 created = 0;

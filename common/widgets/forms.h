@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,8 @@ double fieldValue(const QLineEdit* f);
 void setFieldText(QLineEdit* f, std::string_view utf8);
 
 QString qs(std::string_view utf8);
+// A list of UTF-8 names as texts, in order (the items of a choice list).
+QStringList qsList(std::span<const std::string_view> utf8);
 
 // Runs one command of a calculator: an input check that fails shows its own
 // message and title; any run-time failure shows the window's general failure
