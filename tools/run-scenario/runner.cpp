@@ -238,6 +238,13 @@ void Runner::requireUsable(QWidget* w, const QString& qualified)
 
 void Runner::show(const QString& qualified)
 {
+    if (!qualified.contains(u'.')) {
+        // A window by itself: its caption.
+        QWidget* w = window(qualified);
+        out_.line(qualified + QStringLiteral(" text=") + Transcript::quote(w->windowTitle()) +
+                  (w->isVisible() ? QString() : QStringLiteral(" hidden")));
+        return;
+    }
     QObject* c = control(qualified);
     QString text;
     QStringList flags;
