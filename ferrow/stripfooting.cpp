@@ -45,12 +45,18 @@ double StripFooting::effectiveDepth(double F, double a, double b, std::string_vi
     // than its wall has no cantilever and no depth to find.
     if (b == 0 || a >= b || fc_ == 0)
         wrongData();
+    // Under the ground pressure F/b the cantilever of length k·b/2 carries the
+    // shear k·F/2 kN per metre at the wall's face, which the concrete takes
+    // at 0.07·fc: h0 = k·F/2 / (0.07·fc), in mm for fc in N/mm².
     k_ = 1 - common::divide(a, b);
     return common::divide(common::checked(k_ * F / 0.14), fc_);
 }
 
 double StripFooting::steelArea(double h0, double fy)
 {
+    // The cantilever moment at the wall's face is M = F·b·k²/8 kN·m per metre,
+    // taken by the steel with the lever arm 0.9·h0: As = M / (0.9·fy·h0),
+    // written with Mr = F·k²/72 as As = 10^7·b·Mr / fy / h0 (mm², fy in N/mm²).
     const double Mr = common::checked(common::checked(F_ * k_ * k_) / 72);
     if (h0 == 0 || fy == 0)
         wrongData();
