@@ -34,6 +34,14 @@ W* named(W* w, const char* name)
 
 QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
+QStringList qsList(std::span<const std::string_view> utf8)
+{
+    QStringList list;
+    for (std::string_view text : utf8)
+        list << qs(text);
+    return list;
+}
+
 void window(QWidget* w, const char* name, const QString& caption)
 {
     static qint64 created = 0;
@@ -85,6 +93,14 @@ QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& en
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(entries);
     return list;
+}
+
+QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* box = dropDownList(parent, name, items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return box;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
@@ -139,15 +155,19 @@ void setFieldText(QLineEdit* f, std::string_view utf8) { f->setText(qs(utf8)); }
 bool runGuarded(platform::Platform& platform, QWidget* window, const QString& failureText,
                 const QString& failureTitle, const std::function<void()>& run)
 {
+    return runGuarded(platform, window, failureText, failureTitle, platform::Icon::Information, run);
+}
+
+bool runGuarded(platform::Platform& platform, QWidget* window, const QString& failureText,
+                const QString& failureTitle, platform::Icon icon, const std::function<void()>& run)
+{
     try {
         run();
         return true;
     } catch (const common::InputRejected& rejected) {
-        platform.messages.show(window, qs(rejected.text()), qs(rejected.title()),
-                               platform::Icon::Information, platform::Buttons::Ok);
+        platform.messages.show(window, qs(rejected.text()), qs(rejected.title()), icon, platform::Buttons::Ok);
     } catch (const common::RunFailure&) {
-        platform.messages.show(window, failureText, failureTitle, platform::Icon::Information,
-                               platform::Buttons::Ok);
+        platform.messages.show(window, failureText, failureTitle, icon, platform::Buttons::Ok);
     }
     return false;
 }

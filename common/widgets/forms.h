@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class QWidget;
 
 namespace platform {
 struct Platform;
+enum class Icon;
 }
 
 namespace widgets {
@@ -42,6 +44,8 @@ QRadioButton* optionButton(QWidget* parent, const char* name, const QString& cap
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption);
 // An editable drop-down list holding entries in this order; it also takes typed text.
 QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& entries);
+// The same list showing no text until something is chosen or typed.
+QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QMenu* menu(QMainWindow* window, const char* name, const QString& caption);
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
@@ -61,6 +65,8 @@ double fieldValue(const QLineEdit* f);
 void setFieldText(QLineEdit* f, std::string_view utf8);
 
 QString qs(std::string_view utf8);
+// A list of UTF-8 names as texts, in order (the items of a choice list).
+QStringList qsList(std::span<const std::string_view> utf8);
 
 // Runs one command of a calculator: an input check that fails shows its own
 // message and title; any run-time failure shows the window's general failure
@@ -68,5 +74,8 @@ QString qs(std::string_view utf8);
 // completed.
 bool runGuarded(platform::Platform& platform, QWidget* window, const QString& failureText,
                 const QString& failureTitle, const std::function<void()>& run);
+// The same for a program whose messages all carry another icon.
+bool runGuarded(platform::Platform& platform, QWidget* window, const QString& failureText,
+                const QString& failureTitle, platform::Icon icon, const std::function<void()>& run);
 
 }  // namespace widgets

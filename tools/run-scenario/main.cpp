@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "runner.h"
+#include "benmorprogram.h"
 #include "dravokprogram.h"
+#include "ferrowprogram.h"
 #include "lismeraprogram.h"
+#include "runner.h"
+#include "stelvanprogram.h"
 #include "vardexprogram.h"
 
 namespace {
@@ -41,6 +44,9 @@ int main(int argc, char* argv[])
         {QStringLiteral("vardex"), vardex::startVardex},
         {QStringLiteral("lismera"), lismera::startLismera},
         {QStringLiteral("dravok"), dravok::startDravok},
+        {QStringLiteral("benmor"), benmor::startBenmor},
+        {QStringLiteral("ferrow"), ferrow::startFerrow},
+        {QStringLiteral("stelvan"), stelvan::startStelvan},
     });
     return runner.run(QString::fromLocal8Bit(argv[1]));
 }

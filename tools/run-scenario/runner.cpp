@@ -178,8 +178,6 @@ void Runner::command(const QString& line)
         writeFile(rest);
     } else if (verb == u"file") {
         showFile(expand(rest));
-    } else if (verb == u"show" && !rest.contains(u'.')) {
-        caption(rest);
     } else if (verb == u"show") {
         show(rest);
     } else if (verb == u"font") {
@@ -259,6 +257,13 @@ void Runner::requireUsable(QWidget* w, const QString& qualified)
 
 void Runner::show(const QString& qualified)
 {
+    if (!qualified.contains(u'.')) {
+        // A window by itself: its caption.
+        QWidget* w = window(qualified);
+        out_.line(qualified + QStringLiteral(" text=") + Transcript::quote(w->windowTitle()) +
+                  (w->isVisible() ? QString() : QStringLiteral(" hidden")));
+        return;
+    }
     QObject* c = control(qualified);
     QString text;
     QStringList flags;
@@ -302,16 +307,6 @@ void Runner::show(const QString& qualified)
     QString line = qualified + QStringLiteral(" text=") + Transcript::quote(text);
     if (!flags.isEmpty())
         line += u' ' + flags.join(u' ');
-    out_.line(line);
-}
-
-// A window alone: its caption, and whether it is hidden.
-void Runner::caption(const QString& name)
-{
-    QWidget* w = window(name);
-    QString line = name + QStringLiteral(" text=") + Transcript::quote(w->windowTitle());
-    if (!w->isVisible())
-        line += QStringLiteral(" hidden");
     out_.line(line);
 }
 

@@ -1,0 +1,232 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "forms.h"
+#include "materialgrades.h"
+#include "platform.h"
+#include "resultlist.h"
+
+namespace benmor {
+
+namespace {
+
+// The list box as the place the run adds its items to, one at a time.
+class ListItems : public common::ReportSink {
+public:
+    explicit ListItems(QListWidget* list) : list_(list) {}
+    void appendLine(std::string_view item) override { list_->addItem(widgets::qs(item)); }
+
+private:
+    QListWidget* list_;
+};
+
+// A handler that runs when its option becomes selected, by the user or by
+// the window, and not when it is selected already.
+template <typename Handler>
+void onSelected(QRadioButton* option, QObject* owner, Handler handler)
+{
+    QObject::connect(option, &QRadioButton::toggled, owner, [handler](bool on) {
+        if (on)
+            handler();
+    });
+}
+
+const QString kConcreteDefault = QStringLiteral("25号");
+const QString kSteelDefault = QStringLiteral("Ⅱ级");
+
+}  // namespace
+
+Form1::Form1(platform::Platform& platform) : platform_(platform)
+{
+    widgets::window(this, "Form1", QStringLiteral("Benmor"));
+    QMenu* file = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
+    connect(widgets::menuItem(file, "tchu", QStringLiteral("退出")), &QAction::triggered, this,
+            [this] { platform_.programs.quit(); });
+    QMenu* project = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));
+    connect(widgets::menuItem(project, "yunx", QStringLiteral("运行")), &QAction::triggered, this,
+            [this] { yunx_Click(); });
+    QMenu* clear = widgets::menu(this, "qingk", QStringLiteral("清空(&C)"));
+    connect(widgets::menuItem(clear, "qk", QStringLiteral("清空文件")), &QAction::triggered, this,
+            [this] { qk_Click(); });
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+    QGroupBox* input = widgets::frame(central, "Frame1", QStringLiteral("数据输入"));
+    outer->addWidget(input);
+    auto* inputLayout = new QHBoxLayout(input);
+
+    // Materials, section kind and mode, one above the other.
+    auto* choices = new QVBoxLayout;
+    inputLayout->addLayout(choices);
+    QGroupBox* materials = widgets::frame(input, "Frame2", QStringLiteral("材料要求"));
+    auto* materialGrid = new QGridLayout(materials);
+    auto grade = [&](int r, const char* labelName, const char16_t* caption, const char* name, const QStringList& items) {
+        materialGrid->addWidget(widgets::label(materials, labelName, QString::fromUtf16(caption)), r, 0);
+        QComboBox* box = widgets::choiceList(materials, name, items);
+        box->setFixedWidth(80);
+        materialGrid->addWidget(box, r, 1);
+        return box;
+    };
+    Combo1 = grade(0, "Label1", u"混凝土标号", "Combo1", widgets::qsList(rcdesign::kConcreteGrades));
+    Combo2 = grade(1, "Label2", u"受拉钢筋", "Combo2", widgets::qsList(rcdesign::kSteelGrades));
+    Combo3 = grade(2, "Label3", u"受压钢筋", "Combo3", widgets::qsList(rcdesign::kSteelGrades));
+    choices->addWidget(materials);
+
+    QGroupBox* kind = widgets::frame(input, "Frame3", QStringLiteral("截面选择"));
+    auto* kindLayout = new QVBoxLayout(kind);
+    Option1 = widgets::optionButton(kind, "Option1", QStringLiteral("矩形截面"));
+    Option2 = widgets::optionButton(kind, "Option2", QStringLiteral("T形截面"));
+    Option3 = widgets::optionButton(kind, "Option3", QStringLiteral("工形截面"));
+    for (QRadioButton* o : {Option1, Option2, Option3})
+        kindLayout->addWidget(o);
+    QGroupBox* mode = widgets::frame(input, "Frame4", QStringLiteral("计算内容"));
+    auto* modeLayout = new QVBoxLayout(mode);
+    Option4 = widgets::optionButton(mode, "Option4", QStringLiteral("配筋计算"));
+    Option5 = widgets::optionButton(mode, "Option5", QStringLiteral("强度复核"));
+    modeLayout->addWidget(Option4);
+    modeLayout->addWidget(Option5);
+    auto* options = new QHBoxLayout;
+    options->addWidget(kind);
+    options->addWidget(mode);
+    choices->addLayout(options);
+
+    // Labelled fields of a frame, one row each.
+    auto fields = [&](QGroupBox* frame) {
+        auto* grid = new QGridLayout(frame);
+        return [frame, grid](const char* name, const char* labelName, const char16_t* caption, QLabel** label) {
+            const int r = grid->rowCount();
+            QLabel* l = widgets::label(frame, labelName, QString::fromUtf16(caption));
+            grid->addWidget(l, r, 0, Qt::AlignRight);
+            QLineEdit* f = widgets::field(frame, name);
+            f->setFixedWidth(80);
+            grid->addWidget(f, r, 1);
+            if (label)
+                *label = l;
+            return f;
+        };
+    };
+    QGroupBox* dimensions = widgets::frame(input, "Frame5", QStringLiteral("截面尺寸"));
+    auto dimension = fields(dimensions);
+    Text1 = dimension("Text1", "Label4", u"上翼缘宽度(m)B1＝", &Label4);
+    Text2 = dimension("Text2", "Label5", u"上翼缘高度(m)H1＝", &Label5);
+    Text3 = dimension("Text3", "Label6", u"下翼缘宽度(m)B2＝", &Label6);
+    Text4 = dimension("Text4", "Label7", u"下翼缘高度(m)H2＝", &Label7);
+    Text5 = dimension("Text5", "Label8", u"截面宽度(m)B＝", &Label8);
+    Text6 = dimension("Text6", "Label9", u"截面高度(m)H＝", nullptr);
+    inputLayout->addWidget(dimensions, 0, Qt::AlignTop);
+
+    QGroupBox* others = widgets::frame(input, "Frame6", QStringLiteral("其他数据"));
+    auto other = fields(others);
+    Text7 = other("Text7", "Label10", u"受拉钢筋直径(mm)＝", &Label10);
+    Text12 = other("Text12", "Label15", u"受拉钢筋根数(根)＝", &Label15);
+    Text8 = other("Text8", "Label11", u"受拉钢筋保护层(m)＝", nullptr);
+    Text9 = other("Text9", "Label12", u"受压钢筋直径(mm)＝", nullptr);
+    Text13 = other("Text13", "Label16", u"受压钢筋根数(根)＝", nullptr);
+    Text10 = other("Text10", "Label13", u"受压钢筋保护层(m)＝", nullptr);
+    Text11 = other("Text11", "Label14", u"计算弯距(KN.m)＝", nullptr);
+    inputLayout->addWidget(others, 0, Qt::AlignTop);
+
+    List1 = new QListWidget(central);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFixedHeight(112);
+    outer->addWidget(List1);
+
+    const QString sectionWidth = QStringLiteral("截面宽度(m)B＝");
+    const QString webWidth = QStringLiteral("腹板宽度(m)B＝");
+    onSelected(Option1, this, [this, sectionWidth] { showFlanges(false, false, sectionWidth); });
+    onSelected(Option2, this, [this, webWidth] { showFlanges(true, false, webWidth); });
+    onSelected(Option3, this, [this, webWidth] { showFlanges(true, true, webWidth); });
+    // The tension bars are given only to the check.
+    auto showTensionBars = [this](bool shown) {
+        setShown(Text7, Label10, shown);
+        setShown(Text12, Label15, shown);
+    };
+    onSelected(Option4, this, [showTensionBars] { showTensionBars(false); });
+    onSelected(Option5, this, [showTensionBars] { showTensionBars(true); });
+    // Picking a tension steel grade gives the compression steel the same grade.
+    connect(Combo2, &QComboBox::activated, this, [this] {
+        for (std::string_view g : rcdesign::kSteelGrades)
+            if (Combo2->currentText() == widgets::qs(g))
+                Combo3->setEditText(Combo2->currentText());
+    });
+
+    resetFields();
+}
+
+void Form1::setShown(QLineEdit* field, QLabel* label, bool shown)
+{
+    field->setVisible(shown);
+    label->setVisible(shown);
+}
+
+void Form1::showFlanges(bool upper, bool lower, const QString& widthLabel)
+{
+    // Hidden flange fields keep their texts, and the run still reads them.
+    setShown(Text1, Label4, upper);
+    setShown(Text2, Label5, upper);
+    setShown(Text3, Label6, lower);
+    setShown(Text4, Label7, lower);
+    Label8->setText(widthLabel);
+}
+
+void Form1::resetFields()
+{
+    for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13})
+        f->clear();
+    Combo1->setEditText(kConcreteDefault);
+    Combo2->setEditText(kSteelDefault);
+    Combo3->setEditText(kSteelDefault);
+    Option4->setChecked(true);
+    Option1->setChecked(true);
+}
+
+void Form1::qk_Click()
+{
+    resetFields();
+    List1->clear();
+}
+
+void Form1::yunx_Click()
+{
+    ListItems items(List1);
+    widgets::runGuarded(platform_, this, widgets::qs(kCheckInputs), widgets::qs(kCheckInputsTitle), [&] {
+        items.appendLine("");
+        rcdesign::FlexuralInput in{Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
+                                   Combo3->currentText().toStdString()};
+        in.kind = Option2->isChecked()   ? rcdesign::SectionKind::T
+                  : Option3->isChecked() ? rcdesign::SectionKind::I
+                                         : rcdesign::SectionKind::Rectangle;
+        in.B1 = widgets::fieldValue(Text1);
+        in.H1 = widgets::fieldValue(Text2);
+        in.B2 = widgets::fieldValue(Text3);
+        in.H2 = widgets::fieldValue(Text4);
+        in.B = widgets::fieldValue(Text5);
+        in.H = widgets::fieldValue(Text6);
+        in.d = widgets::fieldValue(Text7);
+        in.n = widgets::fieldValue(Text12);
+        in.a = widgets::fieldValue(Text8);
+        in.dPrime = widgets::fieldValue(Text9);
+        in.nPrime = widgets::fieldValue(Text13);
+        in.aPrime = widgets::fieldValue(Text10);
+        in.M = widgets::fieldValue(Text11);
+        listResults(in, Option4->isChecked() ? Mode::Design : Mode::Check, items, [this] {
+            platform_.messages.show(this, widgets::qs(rcdesign::kOverReinforced),
+                                    widgets::qs(rcdesign::kSectionMessageTitle), platform::Icon::Information,
+                                    platform::Buttons::Ok);
+        });
+    });
+}
+
+}  // namespace benmor

@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace platform {
+struct Platform;
+}
+
+namespace stelvan {
+
+// The Stelvan window: the member type, grades, steel, section and moment in
+// the frame "计算数据", the three stresses and the verdict in "计算结果".
+class Form1 : public QWidget {
+public:
+    explicit Form1(platform::Platform& platform);
+
+private:
+    void optjx_Click();
+    void opttx_Click();
+    void cmdrun_Click();
+
+    platform::Platform& platform_;
+    QRadioButton *optjx, *opttx;
+    QComboBox *cbohnt, *cbogj;
+    QLineEdit *txtagl, *txtagy, *txtbcl, *txtbcy, *txth, *txtb, *txthi, *txtbi, *txtmj;
+    QLabel *lblh, *lblb;
+    QLineEdit *txtysh, *txtysgl, *txtysgy, *txtjg;
+};
+
+}  // namespace stelvan
