@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "frmgjj.h"
+#include "frmgjjbz.h"
 #include "frmjmtx.h"
 #include "frmpxyl.h"
 #include "frmpxylf.h"
@@ -19,6 +21,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjmtx"), [&ws] { return new frmjmtx(ws); });
     windows.add(QStringLiteral("frmpxylf"), [&ws] { return new frmpxylf(ws); });
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
+    windows.add(QStringLiteral("frmgjj"), [&ws] { return new frmgjj(ws); });
+    windows.add(QStringLiteral("frmgjjbz"), [] { return new frmgjjbz; });
     main->enableRegisteredWindows();
     main->show();
     return main;
