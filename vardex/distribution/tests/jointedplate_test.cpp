@@ -355,4 +355,93 @@ TEST(LoadPlacement, SidewalksWiderThanHalfTheDeckFailTheCrowd)
     EXPECT_NO_THROW(crowdCoefficient(line.grid(), 6, 3));
 }
 
+// ---------------------------------------------------------------- whole decks
+// Expected values from an independent calculation of the same decks (a
+// plain Gauss–Jordan solution of the joint equations).
+
+// Eight hinged hollow slabs 1.0 m wide at mid-span on an 8.5 m deck with
+// .75 m sidewalks, span 12.6 m, all nine loads.
+Input hollowSlabDeck()
+{
+    Input in;
+    in.BB = 8.5;
+    in.RB = 0.75;
+    in.C = 1;
+    in.LL = 12.6;
+    in.N = 8;
+    in.II = .015329283;
+    in.IT = .018723158;
+    in.loads = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    return in;
+}
+
+// Five rigidly joined T beams 1.6 m apart with intermediate cross beams, on
+// an 8 m deck with .5 m sidewalks, span 19.5 m: crowd, 汽车-20, crawler, 挂车-100.
+Input tBeamDeck()
+{
+    Input in;
+    in.BB = 8;
+    in.RB = 0.5;
+    in.C = 1.6;
+    in.LL = 19.5;
+    in.N = 5;
+    in.D1 = 0.71;
+    in.H1 = 0.11;
+    in.II = .066274718;
+    in.IT = .002772041;
+    in.ZJ = 4.85;
+    in.ZH = 0.11;
+    in.ZG = 1.2;
+    in.ZY = 0.15;
+    in.rigid = true;
+    in.Y = 1;
+    in.loads = {0, 3, 4, 6};
+    return in;
+}
+
+TEST(Decks, HingedHollowSlabs)
+{
+    const Input in = hollowSlabDeck();
+    common::ReportLines report;
+    const auto eta = ordinates(in, stiffness(in), report);
+    const double expected[2][8] = {
+        {0.2759080278655105, 0.21743701513405966, 0.15494992363608168, 0.1115732147013681, 0.08195712446669431,
+         0.062449022449053135, 0.050642922999068515, 0.04508274874816409},
+        {0.2174370151340597, 0.21342093636753234, 0.17406030619934615, 0.12533383340140797,
+         0.09206511268372689, 0.07015102501670978, 0.05688884819814868, 0.050642922999068536}};
+    for (long i = 1; i <= 2; ++i)
+        for (long k = 1; k <= 8; ++k)
+            EXPECT_NEAR((*eta)[i][k], expected[i - 1][k - 1], kTight) << i << ", " << k;
+
+    const Results r = jointedPlate(in, laneCount(in.BB, in.RB), report);
+    EXPECT_EQ(r.mr, 0.34083);
+    EXPECT_NEAR(r.mq, 0.27471753178757, 1e-13);
+    EXPECT_EQ(r.mg, 0.16078);
+    EXPECT_EQ(r.mu, 1.24299);
+    // The table cuts what the result field shows in full: member 3 under M1.
+    const std::string& row3 = report.lines[report.lines.size() - 3];
+    // Seven blanks, " 3", five blanks, then columns of 15 characters.
+    EXPECT_EQ(row3.substr(0, 29), "        3      .20734        ");
+    EXPECT_EQ(row3.substr(29, 15), " .27471        ");
+}
+
+TEST(Decks, RigidTBeamsWithCrossBeams)
+{
+    const Input in = tBeamDeck();
+    common::ReportLines report;
+    const auto eta = ordinates(in, stiffness(in), report);
+    const double expected[2][5] = {
+        {0.555804479639551, 0.37480703381101355, 0.1968513712033667, 0.02241333333494372, -0.14987621798887502},
+        {0.37480703381101355, 0.2894879723676408, 0.2013667340580194, 0.11192492642838257, 0.022413333334943702}};
+    for (long i = 1; i <= 2; ++i)
+        for (long k = 1; k <= 5; ++k)
+            EXPECT_NEAR((*eta)[i][k], expected[i - 1][k - 1], 1e-11) << i << ", " << k;
+
+    const Results r = jointedPlate(in, laneCount(in.BB, in.RB), report);
+    EXPECT_EQ(r.mr, 0.61802);
+    EXPECT_NEAR(r.mq, 0.519777976684202, 1e-11);
+    EXPECT_EQ(r.mg, 0.33684);
+    EXPECT_EQ(r.mu, 1.19124);
+}
+
 }  // namespace
