@@ -224,6 +224,18 @@ TEST(JointForces, AZeroPivotIsReportedAndThenFailsTheRun)
     EXPECT_EQ(report.lines, std::vector<std::string>{"WW=1"});
 }
 
+TEST(JointForces, WithoutBearingsTheSupportIsPracticallyTheLeverRule)
+{
+    Input in = deck();
+    in.midSpan = false;
+    in.D1 = 0.71;
+    common::ReportLines report;
+    const auto eta = ordinates(in, stiffness(in), report);
+    for (long i = 1; i <= 3; ++i)
+        for (long k = 1; k <= 5; ++k)
+            EXPECT_NEAR((*eta)[i][k], i == k ? 1 : 0, 1e-6) << i << ", " << k;
+}
+
 TEST(JointForces, RigidJointsNeedFlangeCantilevers)
 {
     Input in = deck();
