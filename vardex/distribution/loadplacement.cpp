@@ -55,8 +55,8 @@ DeckGrid::DeckGrid(const Input& in, const OrdinateRow& eta)
     x[n + 2] = checked(x[n + 1] + x[2]);
     for (long k = 2; k <= n + 1; ++k)
         y[k] = eta[k - 1];
-    y[1] = checked(eta[1] - (eta[2] - eta[1]) * divide(x[2], in.C));
-    y[n + 2] = checked(eta[n] - (eta[n - 1] - eta[n]) * divide(x[2], in.C));
+    y[1] = checked(eta[1] - divide(checked((eta[2] - eta[1]) * x[2]), in.C));
+    y[n + 2] = checked(eta[n] - divide(checked((eta[n - 1] - eta[n]) * x[2]), in.C));
 
     // Members wider than the deck leave grid points outside every node interval.
     if ((in.N - 1) * in.C > in.BB)
