@@ -40,7 +40,7 @@ long loadCases(double N);
 // a zero pivot then fails the run on the division.
 std::unique_ptr<Ordinates> ordinates(const Input& in, const Stiffness& st, common::ReportSink& sink);
 
-// Part of the run that this file owns, report included: the stiffness
+// The joint-force stage of a run, report included: the stiffness
 // parameters, the "Y=" block, the check of N, the joint forces and the
 // influence-line section. N must be a whole number from 2 to 50.
 std::unique_ptr<Ordinates> influenceLines(const Input& in, common::ReportSink& sink);

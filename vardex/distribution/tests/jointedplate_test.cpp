@@ -338,11 +338,11 @@ TEST_P(Vehicles, TheLaneCountThatGivesMostGoverns)
 
 INSTANTIATE_TEST_SUITE_P(
     Lanes, Vehicles,
-    testing::Values(LaneLoading{0, 0},                                        // no lane
-                    LaneLoading{1, (0.94 + 0.832) / 2},                       // one vehicle
-                    LaneLoading{2, (0.94 + 0.832 + 0.754 + 0.646) / 2},       // two
-                    LaneLoading{3, 0.78 * (4.2 / 2)},                         // three, reduced
-                    LaneLoading{4, 0.78 * (4.2 / 2)}));                       // four give .67·2.428: three govern
+    testing::Values(LaneLoading{0, 0},                                   // no lane
+                    LaneLoading{1, (0.94 + 0.832) / 2},                  // one vehicle
+                    LaneLoading{2, (0.94 + 0.832 + 0.754 + 0.646) / 2},  // two
+                    LaneLoading{3, 0.78 * (4.2 / 2)},                    // three, reduced
+                    LaneLoading{4, 0.78 * (4.2 / 2)}));  // four give .67 · 2.428 = 1.627: three govern
 
 TEST(LoadPlacement, ANegativeLaneCountFails)
 {
