@@ -4,6 +4,8 @@
 
 #include "frmbnbf.h"
 #include "frmbnbfh.h"
+#include "frmgjj.h"
+#include "frmgjjbz.h"
 #include "frmhzzh.h"
 #include "frmjmtx.h"
 #include "frmpxyl.h"
@@ -23,10 +25,12 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjmtx"), [&ws] { return new frmjmtx(ws); });
     windows.add(QStringLiteral("frmpxylf"), [&ws] { return new frmpxylf(ws); });
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
-    windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
-    windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
+    windows.add(QStringLiteral("frmgjj"), [&ws] { return new frmgjj(ws); });
+    windows.add(QStringLiteral("frmgjjbz"), [] { return new frmgjjbz; });
     windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
     windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
+    windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
+    windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
     main->enableRegisteredWindows();
     main->show();
     return main;

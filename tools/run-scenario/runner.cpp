@@ -141,7 +141,7 @@ void Runner::command(const QString& line)
         out_.error(verb + QStringLiteral(" must come before any window command"));
     const bool needsProgram = verb == u"menu" || verb == u"click" || verb == u"toolbar" || verb == u"set" ||
                               verb == u"pick" || verb == u"show" || verb == u"font" || verb == u"text" ||
-                              verb == u"items" || verb == u"windows";
+                              verb == u"items" || verb == u"tip" || verb == u"windows";
     if (needsProgram && !started_)
         out_.error(QStringLiteral("no program started"));
 
@@ -182,6 +182,8 @@ void Runner::command(const QString& line)
         show(rest);
     } else if (verb == u"font") {
         font(rest);
+    } else if (verb == u"tip") {
+        tip(rest);
     } else if (verb == u"text") {
         text(rest);
     } else if (verb == u"items") {
@@ -330,6 +332,15 @@ void Runner::font(const QString& qualified)
     if (f.strikeOut())
         line += QStringLiteral(" strikeout");
     out_.line(line + QStringLiteral(" color=") + color.name(QColor::HexRgb).toUpper());
+}
+
+// The tooltip that a control (a field, a label, a frame) shows under the mouse.
+void Runner::tip(const QString& qualified)
+{
+    auto* w = qobject_cast<QWidget*>(control(qualified));
+    if (!w)
+        out_.error(qualified + QStringLiteral(" has no tooltip of its own"));
+    out_.line(qualified + QStringLiteral(" tip=") + Transcript::quote(w->toolTip()));
 }
 
 void Runner::printLines(const QString& head, const QStringList& lines)

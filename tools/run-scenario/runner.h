@@ -36,6 +36,7 @@ private:
 
     void show(const QString& qualified);
     void font(const QString& qualified);
+    void tip(const QString& qualified);
     void text(const QString& qualified);
     void items(const QString& qualified);
     void set(const QString& qualified, const QString& value);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "loadplacement.h"
+#include "plateloadplacement.h"
 #include "orthotropicplate.h"
 #include "reportsink.h"
 

@@ -1,4 +1,4 @@
-#include "loadplacement.h"
+#include "plateloadplacement.h"
 
 #include "fieldnumber.h"
 #include "numbertext.h"
