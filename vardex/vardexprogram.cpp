@@ -6,6 +6,7 @@
 #include "frmpxyl.h"
 #include "frmpxylf.h"
 #include "frmqljs.h"
+#include "frmswgj.h"
 
 namespace vardex {
 
@@ -19,6 +20,7 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjmtx"), [&ws] { return new frmjmtx(ws); });
     windows.add(QStringLiteral("frmpxylf"), [&ws] { return new frmpxylf(ws); });
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
+    windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
     main->enableRegisteredWindows();
     main->show();
     return main;
