@@ -85,6 +85,7 @@ frmswgj::frmswgj(Workspace& workspace) : workspace_(workspace)
         materialGrid->addWidget(widgets::label(materials, labelName, QString::fromUtf16(caption)), row, 0,
                                 Qt::AlignRight);
         QComboBox* box = widgets::choiceList(materials, name, items);
+        box->setMinimumWidth(90);
         materialGrid->addWidget(box, row, 1);
         return box;
     };
