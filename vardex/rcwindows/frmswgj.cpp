@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -172,7 +171,7 @@ frmswgj::frmswgj(Workspace& workspace) : workspace_(workspace)
     text(11)->setText(workspace_.windows.controlText(QStringLiteral("frmhzzh"), QStringLiteral("Text9")));
 }
 
-QString frmswgj::frmjmtx(const char* control) const
+QString frmswgj::sectionText(const char* control) const
 {
     return workspace_.windows.controlText(QStringLiteral("frmjmtx"), QString::fromLatin1(control));
 }
@@ -194,8 +193,8 @@ void frmswgj::showFlangeFields(bool upper, bool lower, const char16_t* widthCapt
 void frmswgj::chooseRectangle()
 {
     showFlangeFields(false, false, kSectionWidth);
-    text(5)->setText(frmjmtx("Text3"));
-    text(6)->setText(frmjmtx("Text5"));
+    text(5)->setText(sectionText("Text3"));
+    text(6)->setText(sectionText("Text5"));
 }
 
 // A T beam from the section properties: flange BS × HS, web B11, height HS + HF;
@@ -207,18 +206,18 @@ void frmswgj::chooseT()
     // the failure message.
     widgets::runGuarded(workspace_.platform, this, kFailure, kFailureTitle, [this] {
         const auto number = [this](const char* control) {
-            return common::fieldNumber(frmjmtx(control).toStdString());
+            return common::fieldNumber(sectionText(control).toStdString());
         };
-        text(1)->setText(frmjmtx("Text1"));
-        text(2)->setText(frmjmtx("Text2"));
-        text(5)->setText(frmjmtx("Text3"));
+        text(1)->setText(sectionText("Text1"));
+        text(2)->setText(sectionText("Text2"));
+        text(5)->setText(sectionText("Text3"));
         widgets::setFieldText(text(6), common::numberText(number("Text2") + number("Text5")));
         if (workspace_.windows.isChecked(QStringLiteral("frmjmtx"), QStringLiteral("Option2"))) {
-            text(1)->setText(frmjmtx("Text10"));
+            text(1)->setText(sectionText("Text10"));
             text(2)->clear();
             widgets::setFieldText(text(5),
                                   common::numberText(number("Text10") - number("Text15") * number("Text12")));
-            text(6)->setText(frmjmtx("Text11"));
+            text(6)->setText(sectionText("Text11"));
         }
     });
 }

@@ -31,7 +31,8 @@ private:
     QLineEdit* text(int number) const { return Text[static_cast<std::size_t>(number - 1)]; }
     // The label of TextN is Label(N + 3).
     QLabel* labelOf(int number) const { return Label[static_cast<std::size_t>(number - 1)]; }
-    QString frmjmtx(const char* control) const;
+    // The text of a control of the section properties window frmjmtx.
+    QString sectionText(const char* control) const;
 
     Workspace& workspace_;
     QComboBox *Combo1, *Combo2, *Combo3;
