@@ -160,4 +160,11 @@ std::string padRight(std::string_view text, std::size_t width)
     return out;
 }
 
+std::string tableCell(std::string_view text, std::size_t width)
+{
+    if (codePoints(text) >= width)
+        return std::string(text) + " ";
+    return padRight(text, width);
+}
+
 }  // namespace common

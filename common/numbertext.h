@@ -31,4 +31,9 @@ std::string maskedNumberText(double x, std::string_view mask);
 // text followed by blanks up to width characters (characters, not bytes).
 std::string padRight(std::string_view text, std::size_t width);
 
+// A table cell of width characters: text followed by blanks up to the width.
+// A text that fills the cell or is longer is still written in full, followed
+// by one blank, so that it is neither lost nor run into the next column.
+std::string tableCell(std::string_view text, std::size_t width);
+
 }  // namespace common

@@ -37,13 +37,7 @@ void onArc(const CurveElements& e, double s, Stake& k)
 // x to 3 decimals, left-aligned in a column of the given width. A number text
 // that fills the column (a chainage beyond 10000 km, an offset Y beyond 10 km)
 // is still written, followed by one blank, rather than left out of the row.
-std::string cell(double x, std::size_t width)
-{
-    const std::string text = numberText(common::roundTo(x, 3));
-    if (text.size() >= width)
-        return text + " ";
-    return common::padRight(text, width);
-}
+std::string cell(double x, std::size_t width) { return common::tableCell(numberText(common::roundTo(x, 3)), width); }
 
 }  // namespace
 

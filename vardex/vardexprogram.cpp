@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 
+#include "frmbnbf.h"
+#include "frmbnbfh.h"
+#include "frmhzzh.h"
 #include "frmjmtx.h"
 #include "frmpxyl.h"
 #include "frmpxylf.h"
 #include "frmqljs.h"
 #include "frmswgj.h"
+#include "frmwjjl.h"
 
 namespace vardex {
 
@@ -20,6 +24,10 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjmtx"), [&ws] { return new frmjmtx(ws); });
     windows.add(QStringLiteral("frmpxylf"), [&ws] { return new frmpxylf(ws); });
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
+    windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
+    windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
+    windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
+    windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
     windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
     main->enableRegisteredWindows();
     main->show();

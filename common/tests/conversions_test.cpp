@@ -157,3 +157,13 @@ TEST(PadRight, CountsCharactersNotBytes)
     EXPECT_EQ(padRight("梁号", 4), "梁号  ");
     EXPECT_EQ(padRight("longer than", 3), "longer than");
 }
+
+// A text short of the width is padded; one that fills it or is longer keeps
+// every character and is parted from the next column by one blank.
+TEST(TableCell, KeepsATextThatDoesNotFit)
+{
+    EXPECT_EQ(tableCell(" .25", 18), " .25              ");
+    EXPECT_EQ(tableCell(" 1.23456", 9), " 1.23456 ");
+    EXPECT_EQ(tableCell(" 1.234567", 9), " 1.234567 ");
+    EXPECT_EQ(tableCell("-12345.67891", 9), "-12345.67891 ");
+}

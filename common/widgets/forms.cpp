@@ -77,13 +77,14 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
     return named(new QCheckBox(caption, parent), name);
 }
 
-QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items)
+QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& entries)
 {
-    auto* box = named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    return box;
+    auto* list = named(new QComboBox(parent), name);
+    list->setEditable(true);
+    // Typed text is the list's text; it never becomes an entry of its own.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItems(entries);
+    return list;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
@@ -128,6 +129,8 @@ QPushButton* helpText(QWidget* window, const QString& text, const char* buttonNa
 }
 
 std::string fieldText(const QLineEdit* f) { return f->text().toStdString(); }
+
+std::string listText(const QComboBox* list) { return list->currentText().toStdString(); }
 
 double fieldValue(const QLineEdit* f) { return common::fieldNumber(fieldText(f)); }
 

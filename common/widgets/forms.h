@@ -40,9 +40,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text);
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* optionButton(QWidget* parent, const char* name, const QString& caption);
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption);
-// An editable drop-down list: the user picks one of items or types any text.
-// Typed text is not added to the list.
-QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items);
+// An editable drop-down list holding entries in this order; it also takes typed text.
+QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& entries);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QMenu* menu(QMainWindow* window, const char* name, const QString& caption);
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
@@ -55,6 +54,7 @@ QPushButton* helpText(QWidget* window, const QString& text, const char* buttonNa
 
 // The text of a field as UTF-8, and its value read as a field number.
 std::string fieldText(const QLineEdit* f);
+std::string listText(const QComboBox* list);
 double fieldValue(const QLineEdit* f);
 void setFieldText(QLineEdit* f, std::string_view utf8);
 

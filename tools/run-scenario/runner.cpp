@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <optional>
 
 #include "reportarea.h"
 
@@ -57,6 +58,22 @@ QString boxText(const QPlainTextEdit* box)
     if (auto* report = dynamic_cast<const widgets::ReportArea*>(box))
         return report->reportText();
     return box->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+// The entries of a drop-down list or a list box; nothing for other controls.
+std::optional<QStringList> listEntries(QObject* c)
+{
+    QStringList entries;
+    if (auto* list = qobject_cast<QListWidget*>(c)) {
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->item(i)->text();
+    } else if (auto* box = qobject_cast<QComboBox*>(c)) {
+        for (int i = 0; i < box->count(); ++i)
+            entries << box->itemText(i);
+    } else {
+        return std::nullopt;
+    }
+    return entries;
 }
 
 }  // namespace
@@ -124,7 +141,7 @@ void Runner::command(const QString& line)
         out_.error(verb + QStringLiteral(" must come before any window command"));
     const bool needsProgram = verb == u"menu" || verb == u"click" || verb == u"toolbar" || verb == u"set" ||
                               verb == u"pick" || verb == u"show" || verb == u"font" || verb == u"text" ||
-                              verb == u"windows";
+                              verb == u"items" || verb == u"windows";
     if (needsProgram && !started_)
         out_.error(QStringLiteral("no program started"));
 
@@ -161,12 +178,16 @@ void Runner::command(const QString& line)
         writeFile(rest);
     } else if (verb == u"file") {
         showFile(expand(rest));
+    } else if (verb == u"show" && !rest.contains(u'.')) {
+        caption(rest);
     } else if (verb == u"show") {
         show(rest);
     } else if (verb == u"font") {
         font(rest);
     } else if (verb == u"text") {
         text(rest);
+    } else if (verb == u"items") {
+        items(rest);
     } else if (verb == u"windows") {
         windows();
     } else if (verb == u"wait") {
@@ -284,6 +305,16 @@ void Runner::show(const QString& qualified)
     out_.line(line);
 }
 
+// A window alone: its caption, and whether it is hidden.
+void Runner::caption(const QString& name)
+{
+    QWidget* w = window(name);
+    QString line = name + QStringLiteral(" text=") + Transcript::quote(w->windowTitle());
+    if (!w->isVisible())
+        line += QStringLiteral(" hidden");
+    out_.line(line);
+}
+
 void Runner::font(const QString& qualified)
 {
     auto* w = qobject_cast<QWidget*>(control(qualified));
@@ -319,16 +350,21 @@ void Runner::text(const QString& qualified)
     QStringList lines;
     if (auto* p = qobject_cast<QPlainTextEdit*>(c)) {
         lines = textLines(boxText(p));
-    } else if (auto* list = qobject_cast<QListWidget*>(c)) {
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-    } else if (auto* box = qobject_cast<QComboBox*>(c)) {
-        for (int i = 0; i < box->count(); ++i)
-            lines << box->itemText(i);
+    } else if (const auto entries = listEntries(c)) {
+        lines = *entries;
     } else {
         out_.error(qualified + QStringLiteral(" is neither a multi-line text box nor a list"));
     }
     printLines(qualified + u' ', lines);
+}
+
+// The entries of a drop-down list or a list box, whatever is typed into it.
+void Runner::items(const QString& qualified)
+{
+    const auto entries = listEntries(control(qualified));
+    if (!entries)
+        out_.error(qualified + QStringLiteral(" is not a list"));
+    printLines(qualified + u' ', *entries);
 }
 
 void Runner::set(const QString& qualified, const QString& value)

@@ -37,6 +37,8 @@ private:
     void show(const QString& qualified);
     void font(const QString& qualified);
     void text(const QString& qualified);
+    void items(const QString& qualified);
+    void caption(const QString& name);
     void set(const QString& qualified, const QString& value);
     void pick(const QString& qualified, const QString& value);
     void click(const QString& qualified);

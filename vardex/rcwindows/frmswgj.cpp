@@ -83,7 +83,7 @@ frmswgj::frmswgj(Workspace& workspace) : workspace_(workspace)
                         const QStringList& items) {
         materialGrid->addWidget(widgets::label(materials, labelName, QString::fromUtf16(caption)), row, 0,
                                 Qt::AlignRight);
-        QComboBox* box = widgets::choiceList(materials, name, items);
+        QComboBox* box = widgets::dropDownList(materials, name, items);
         box->setMinimumWidth(90);
         materialGrid->addWidget(box, row, 1);
         return box;
@@ -95,7 +95,7 @@ frmswgj::frmswgj(Workspace& workspace) : workspace_(workspace)
     Combo3 = addGrade(2, "Label3", u"受压钢筋", "Combo3", steel);
     // Picking a tension steel grade gives the compression steel the same grade.
     connect(Combo2, &QComboBox::activated, this, [this] {
-        const std::string grade = Combo2->currentText().toStdString();
+        const std::string grade = widgets::listText(Combo2);
         for (std::string_view steelGrade : rcdesign::kSteelGrades)
             if (grade == steelGrade)
                 choose(Combo3, Combo2->currentText());
@@ -247,9 +247,9 @@ void frmswgj::yunx()
 {
     widgets::runGuarded(workspace_.platform, this, kFailure, kFailureTitle, [this] {
         rcwindows::FlexuralForm form;
-        form.Combo1 = Combo1->currentText().toStdString();
-        form.Combo2 = Combo2->currentText().toStdString();
-        form.Combo3 = Combo3->currentText().toStdString();
+        form.Combo1 = widgets::listText(Combo1);
+        form.Combo2 = widgets::listText(Combo2);
+        form.Combo3 = widgets::listText(Combo3);
         for (int n = 1; n <= 13; ++n)
             form.Text[static_cast<std::size_t>(n - 1)] = widgets::fieldText(text(n));
         form.Label8 = labelOf(5)->text().toStdString();

@@ -1,0 +1,85 @@
+#include "frmbnbf.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "forms.h"
+#include "platemethod.h"
+#include "platform.h"
+#include "windowregistry.h"
+
+namespace vardex {
+
+frmbnbf::frmbnbf(Workspace& workspace) : workspace_(workspace)
+{
+    widgets::window(this, "frmbnbf", QStringLiteral("比拟板法计算梁桥"));
+    QMenu* file = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
+    connect(widgets::menuItem(file, "tchu", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
+    QMenu* project = widgets::menu(this, "gongch", QStringLiteral("工程(&P)"));
+    connect(widgets::menuItem(project, "yunx", QStringLiteral("运行")), &QAction::triggered, this,
+            [this] { yunx(); });
+    QMenu* help = widgets::menu(this, "help", QStringLiteral("帮助(&H)"));
+    connect(widgets::menuItem(help, "shuom", QStringLiteral("说明")), &QAction::triggered, this,
+            [this] { workspace_.windows.show(QStringLiteral("frmbnbfh")); });
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+    QGroupBox* frame = widgets::frame(central, "Frame1", QStringLiteral("原始数据："));
+    outer->addWidget(frame);
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    auto add = [&](const char* name, const char16_t* caption, const char16_t* tooltip = u"") {
+        const QByteArray labelName = QByteArray("lbl") + QByteArray(name).mid(3);
+        grid->addWidget(widgets::label(frame, labelName.constData(), QString::fromUtf16(caption)), row, 0,
+                        Qt::AlignRight);
+        QLineEdit* f = widgets::field(frame, name, QString::fromUtf16(tooltip));
+        f->setFixedWidth(110);
+        grid->addWidget(f, row++, 1);
+        return f;
+    };
+    txtdx = add("txtdx", u"插值点间距(m)DX=", u"本值一般不用更改！");
+    txtn = add("txtn", u"主梁的块数N=");
+    txtl = add("txtl", u"主梁计算跨径(m)L=");
+    txtxb = add("txtxb", u"行车道宽度(m)XB=");
+    txtrb = add("txtrb", u"人行道宽度(m)RB=");
+    txtlb = add("txtlb", u"单根主梁宽度(m)LB=");
+    txtjx = add("txtjx", u"比拟板纵向截面抗弯惯矩(m4)JX=");
+    txtjy = add("txtjy", u"比拟板横向截面抗弯惯矩(m4)JY=");
+    txtjtxy = add("txtjtxy", u"比拟板纵向与横向截面抗扭惯矩之和(m3)JTX+JTY=");
+    Check1 = widgets::checkBox(frame, "Check1", QStringLiteral("是否需要详细数据"));
+    Check1->setToolTip(QStringLiteral("本复选框一般不用选。"));
+    grid->addWidget(Check1, row, 0, 1, 2, Qt::AlignLeft);
+
+    // The spacing of the load points is preset on every creation of the window.
+    txtdx->setText(QStringLiteral("0.05"));
+}
+
+void frmbnbf::yunx()
+{
+    widgets::runGuarded(
+        workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
+            distribution::PlateMethodInput in{};
+            in.plate.N = widgets::fieldValue(txtn);
+            in.plate.DX = widgets::fieldValue(txtdx);
+            in.plate.L = widgets::fieldValue(txtl);
+            in.plate.LB = widgets::fieldValue(txtlb);
+            in.XB = widgets::fieldValue(txtxb);
+            in.RB = widgets::fieldValue(txtrb);
+            in.plate.JX = widgets::fieldValue(txtjx);
+            in.plate.JY = widgets::fieldValue(txtjy);
+            in.plate.JTXY = widgets::fieldValue(txtjtxy);
+            distribution::orthotropicPlateMethod(in, Check1->isChecked(), workspace_.report);
+            workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"), QStringLiteral("完成啦"),
+                                              platform::Icon::Information, platform::Buttons::Ok);
+            hide();
+        });
+}
+
+}  // namespace vardex

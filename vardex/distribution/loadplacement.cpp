@@ -1,0 +1,130 @@
+#include "loadplacement.h"
+
+#include "fieldnumber.h"
+#include "numbertext.h"
+#include "rounding.h"
+
+namespace distribution {
+
+using common::checked;
+using common::divide;
+using common::Int;
+
+namespace {
+
+// The ordinates of one beam, read by load point number; the point numbers are
+// worked out in doubles and become subscripts only here.
+class Influence {
+public:
+    Influence(const PlateOrdinates& eta, long i) : eta_(eta), i_(i) {}
+    double operator()(double j) const { return eta_.eta(i_, common::toIndex(j)); }
+
+private:
+    const PlateOrdinates& eta_;
+    long i_;
+};
+
+// The number of load points in a length: Int(length/DX + 0.1), the 0.1
+// absorbing the binary error of a length that is a whole number of spacings.
+double points(double length, double DX) { return Int(checked(divide(length, DX) + 0.1)); }
+
+// Vehicles 1.8 m between wheels and 1.3 m between the wheels of adjacent
+// lanes, the first wheel 0.5 m from the kerb. Three lanes count 0.78 of their
+// load and four 0.67, but never less than one lane fewer.
+double vehicle(const Influence& eta, double lanes, double k0, double DX, double XB)
+{
+    const double w = points(1.8, DX);
+    const double s = points(1.3, DX) + w;
+    const double n = points(XB - 2.8, DX) + 1;
+    const double first = points(k0 + 0.5, DX);
+    common::FixedArray<double, 0, 4> MQ;
+    const double reduction[] = {1, 1, 1, 0.78, 0.67};
+    for (long lane = 1; lane <= lanes; ++lane) {
+        MQ[lane] = 0;
+        for (double K = 1; K <= n - (lane - 1) * s; ++K) {
+            const double J = K + first;
+            double v = 0;
+            for (long k = 0; k < lane; ++k)
+                v = checked(v + eta(J + k * s) + eta(J + k * s + w));
+            v = v / 2;
+            if (v > MQ[lane])
+                MQ[lane] = v;
+        }
+        MQ[lane] = MQ[lane] * reduction[lane];
+        if (MQ[lane - 1] > MQ[lane])
+            MQ[lane] = MQ[lane - 1];
+    }
+    return MQ[lanes];
+}
+
+// Four wheels 0.9 m apart, the first 1.25 m from the kerb.
+double trailer(const Influence& eta, double k0, double DX, double XB)
+{
+    const double s = points(0.9, DX);
+    const double n = points(XB - 5.2, DX);
+    const double first = points(k0 + 1.25, DX);
+    double MCG = 0;
+    for (double K = 1; K <= n; ++K) {
+        const double J = K + first;
+        const double v = checked(eta(J) + eta(J + s) + eta(J + 2 * s) + eta(J + 3 * s)) / 4;
+        if (v > MCG)
+            MCG = v;
+    }
+    return MCG;
+}
+
+// Two tracks 0.7 m wide, beginning 0.65 m and 3.15 m from the kerb; the
+// coefficient is the mean ordinate under the tracks.
+double crawler(const Influence& eta, double k0, double DX, double XB)
+{
+    const double n = points(XB - 4.5, DX) + 1;
+    const double first1 = points(k0 + 0.65, DX);
+    const double first2 = points(k0 + 3.15, DX);
+    const double t = points(0.7, DX) + 1;
+    double ML = 0;
+    for (double K = 1; K <= n; ++K) {
+        double v = 0;
+        for (double l = 1; l <= t; ++l)
+            v = checked(v + eta(K + first1 + l) + eta(K + first2 + l));
+        if (v > ML)
+            ML = v;
+    }
+    return divide(ML, 2 * t);
+}
+
+// The crowd at the middle of each sidewalk, counted where it raises the beam's share.
+double crowd(const Influence& eta, long NP, double k0, double DX, double RB)
+{
+    if (RB <= 0.25)
+        return 0;
+    const double J = points(k0 - RB / 2, DX) + 1;
+    double S = 0;
+    if (eta(J) > 0)
+        S = S + eta(J);
+    if (eta(NP - J) > 0)
+        S = S + eta(NP - J);
+    return checked(RB * S);
+}
+
+}  // namespace
+
+double laneCount(double XB)
+{
+    const double decimal = common::fieldNumber(common::numberText(checked((XB + 0.3) / 3.1)));
+    const double lanes = Int(decimal);
+    return lanes > 4 ? 4 : lanes;
+}
+
+PlacementCoefficients placeLoads(const PlateOrdinates& eta, long i, double DX, double XB, double RB)
+{
+    const Influence line(eta, i);
+    const double k0 = checked(eta.B - XB / 2);
+    PlacementCoefficients c{};
+    c.MCQ = vehicle(line, laneCount(XB), k0, DX, XB);
+    c.MCG = trailer(line, k0, DX, XB);
+    c.MCL = crawler(line, k0, DX, XB);
+    c.MCR = crowd(line, eta.NP, k0, DX, RB);
+    return c;
+}
+
+}  // namespace distribution
