@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12), builds into build/, then either starts
 # a program or runs the whole test suite.
-#   ./setup.sh vardex     build and start Vardex (likewise: lismera)
+#   ./setup.sh vardex     build and start Vardex (likewise: lismera, dravok)
 #   ./setup.sh test       build and run every test
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -27,11 +27,11 @@ case "$what" in
   test)
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
-  vardex|lismera)
+  vardex|lismera|dravok)
     exec "build/$what/$what"
     ;;
   *)
-    echo "usage: ./setup.sh vardex|lismera|test" >&2
+    echo "usage: ./setup.sh vardex|lismera|dravok|test" >&2
     exit 2
     ;;
 esac

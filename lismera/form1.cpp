@@ -126,14 +126,8 @@ void Form1::runCommand(const std::function<void()>& command)
 
 void Form1::save()
 {
-    if (reportFile_.isEmpty()) {
-        const auto path =
-            platform_.dialogs.saveFile(this, QStringLiteral("text files(*.txt)|*.txt|all files(*.*)|*.*"));
-        if (!path)
-            return;
-        reportFile_ = *path;
-    }
-    platform::appendReport(platform_, reportFile_, Text6->reportText());
+    if (const auto path = platform::reportFile(platform_, this, reportFile_))
+        platform::appendReport(platform_, *path, Text6->reportText());
 }
 
 void Form1::print() { platform::printCopies(platform_, this, Text6->reportText()); }

@@ -22,6 +22,18 @@ bool printCopies(Platform& platform, QWidget* parent, const QString& text)
     return job->end();
 }
 
+std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& remembered)
+{
+    if (remembered.isEmpty()) {
+        const auto path =
+            platform.dialogs.saveFile(parent, QStringLiteral("text files(*.txt)|*.txt|all files(*.*)|*.*"));
+        if (!path)
+            return std::nullopt;
+        remembered = *path;
+    }
+    return remembered;
+}
+
 bool appendReport(Platform& platform, const QString& path, const QString& text)
 {
     return platform.files.append(path, text + QStringLiteral("\r\n"));

@@ -3,6 +3,8 @@
 // question before clearing.
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -14,6 +16,11 @@ struct Platform;
 // line after the previous one. A cancelled dialog or a printer failure ends it
 // silently; returns whether the job was sent.
 bool printCopies(Platform& platform, QWidget* parent, const QString& text);
+
+// The report file of a program that asks for it once: the remembered name,
+// or, while none is remembered, the one chosen in the save dialog (with the
+// report file filter), which is then remembered. Nothing when cancelled.
+std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& remembered);
 
 // Appends the report and one CR LF to a report file; false when it cannot.
 bool appendReport(Platform& platform, const QString& path, const QString& text);

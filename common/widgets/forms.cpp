@@ -116,9 +116,9 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption, const Q
 
 QAction* separator(QMenu* menu, const char* name) { return named(menu->addSeparator(), name); }
 
-QPushButton* helpText(QWidget* window, const QString& text, const char* buttonName)
+QPushButton* helpText(QWidget* window, const QString& text, const char* buttonName, const char* boxName)
 {
-    auto* box = named(new QPlainTextEdit(window), "Text1");
+    auto* box = named(new QPlainTextEdit(window), boxName);
     box->setReadOnly(true);
     box->setPlainText(text);
     QPushButton* b = button(window, buttonName, QStringLiteral("知道了"));

@@ -48,9 +48,11 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
 QAction* separator(QMenu* menu, const char* name);
 
-// Fills a help window: a read-only multi-line text box Text1 holding text,
-// and below it a "知道了" button with the given name, which is returned.
-QPushButton* helpText(QWidget* window, const QString& text, const char* buttonName);
+// Fills a help window: a read-only multi-line text box (named Text1 unless
+// boxName says otherwise) holding text, and below it a "知道了" button with
+// the given name, which is returned.
+QPushButton* helpText(QWidget* window, const QString& text, const char* buttonName,
+                      const char* boxName = "Text1");
 
 // The text of a field as UTF-8, and its value read as a field number.
 std::string fieldText(const QLineEdit* f);

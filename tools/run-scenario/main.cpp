@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "runner.h"
+#include "dravokprogram.h"
 #include "lismeraprogram.h"
 #include "vardexprogram.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     scenario::Runner runner({
         {QStringLiteral("vardex"), vardex::startVardex},
         {QStringLiteral("lismera"), lismera::startLismera},
+        {QStringLiteral("dravok"), dravok::startDravok},
     });
     return runner.run(QString::fromLocal8Bit(argv[1]));
 }
