@@ -22,9 +22,8 @@ double cm(double metres) { return checked(checked(metres) * 100); }
 // has BI = 0; its compression zone is as wide as the web.
 double flangeWidth(const FlexuralSection& s) { return s.BI == 0 ? s.B : s.BI; }
 
-// Depth of the compression zone of width b that, with the moment Mc of the
-// given compression steel, resists the moment M: the root of
-// M − Mc = Ra·b·x·(h0 − x/2) / 1250.
+// Depth x of a compression zone of width b that resists the moment M (kN·m):
+// the smaller root of M = Ra·b·x·(h0 − x/2) / 1250.
 double zoneDepth(double h0, double M, double Ra, double b)
 {
     return checked(h0 - squareRoot(checked(h0 * h0 - divide(divide(checked(2500 * M), Ra), b))));
@@ -48,7 +47,7 @@ void countLargeBarsAt320(BarCounts& counts, double A, double extra)
             counts[k] = common::Int(checked(divide(divide(checked(3.4 * A), 3.2), kBars[k].area) + extra));
 }
 
-// D24 and D30 are not rolled in the stronger steels.
+// The bar table of the stronger steels (Rg ≥ 340) has no D24 and no D30.
 void dropSizesNotRolled(BarCounts& counts)
 {
     for (std::size_t k = 0; k < kBars.size(); ++k)
@@ -106,7 +105,8 @@ FlexuralDesign design(const FlexuralSection& s)
     double AgPrime = s.AgPrime;
     const double aPrime = AgPrime == 0 ? 0 : s.aPrime;  // no given bars, no lever arm
 
-    // Moments of the given compression steel and of the flange overhangs.
+    // The moment of the given compression steel, and what the whole flange
+    // (zone depth HI) resists with it.
     const double Mc = checked(RgPrime * AgPrime * (h0 - aPrime) / 1250);
     const double Mf = checked((Ra * BI * HI * (h0 - HI / 2) + RgPrime * AgPrime * (h0 - aPrime)) / 1250);
     double AGL = 0;
@@ -116,8 +116,9 @@ FlexuralDesign design(const FlexuralSection& s)
         if (AgPrime == 0 || x >= 2 * aPrime) {
             AGL = divide(checked(RgPrime * AgPrime + Ra * BI * x), Rg);
         } else {
-            // The given compression bars lie below the zone's centre: the
-            // lesser of the area without them and the area about their level.
+            // A zone shallower than 2a' does not bring the given bars to their
+            // strength: the lesser of the area without them (zone x0) and the
+            // area from moments about their level.
             const double x0 = zoneDepth(h0, M, Ra, BI);
             const double A1 = divide(checked(Ra * BI * x0), Rg);
             const double A2 = divide(divide(checked(1250 * M), Rg), checked(h0 - aPrime));

@@ -54,7 +54,10 @@ struct FlexuralInput {
 struct FlexuralSection {
     double Ra = 0, Rg = 0, xijg = 0, RgPrime = 0, muMin = 0;  // materials
     double H = 0, B = 0;   // cm
-    double BI = 0, HI = 0;  // the compression flange, cm: upper for a positive moment, lower otherwise
+    // The compression flange, cm: upper for a positive moment, lower otherwise.
+    // BI = 0 (a rectangle, or a T under a negative moment) means no flange: from
+    // the size limit on, the zone is as wide as the web.
+    double BI = 0, HI = 0;
     double h0 = 0;          // effective depth H − a, cm
     double aPrime = 0;      // a' as entered, cm
     double AgPrime = 0;     // given compression steel Ag' = n'·π·(d'/20)², cm²

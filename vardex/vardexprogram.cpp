@@ -11,6 +11,7 @@
 #include "frmpxyl.h"
 #include "frmpxylf.h"
 #include "frmqljs.h"
+#include "frmswgj.h"
 #include "frmwjjl.h"
 
 namespace vardex {
@@ -31,6 +32,7 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
     windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
+    windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
     main->enableRegisteredWindows();
     main->show();
     return main;
