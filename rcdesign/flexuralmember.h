@@ -1,0 +1,100 @@
+#pragma once
+// Design and check of a reinforced concrete section in bending: a rectangle, a
+// T (hollow slabs are entered as T) or an I, with a uniform compression block
+// of strength Ra and depth x from the compression face, tension steel at Rg at
+// the effective depth h0 and compression steel at Rg' at a' from the face.
+//
+// Design: from the section, the materials, optional given compression bars and
+// the moment, the tension and compression steel areas AGL, AGZ and the bar
+// counts that provide them. Check: from the given bars, the resisting moment
+// MP, the reinforcement ratio U and whether MP reaches the moment.
+//
+// Inside, lengths are in cm (the inputs in m are multiplied by 100), areas in
+// cm², strengths in MPa and moments in kN·m: MPa·cm³ / 1250 gives kN·m as the
+// design rules of the time wrote it, and 2500 = 2·1250 appears in the solution
+// for x.
+//
+// A window runs prepare(), may write its report header, runs
+// checkSectionSize(), then design() or check(). Every run-time error (a
+// division by zero, the square root of a negative number, an overflow) throws
+// common::RunFailure where it occurs.
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace rcdesign {
+
+inline constexpr const char* kSectionTooSmall = "截面尺寸需增大1！";  // stop before any result
+inline constexpr const char* kOverReinforced = "截面尺寸需增大2！";   // check warning, the run goes on
+inline constexpr const char* kSectionMessageTitle = "出错啦";
+
+enum class SectionKind { Rectangle, T, I };
+
+struct FlexuralInput {
+    std::string concrete;          // concrete grade text
+    std::string tensionSteel;      // tension steel grade text: Rg and ξjg
+    std::string compressionSteel;  // compression steel grade text: Rg'
+    SectionKind kind = SectionKind::Rectangle;
+    double B1 = 0, H1 = 0;  // upper flange width and thickness, m
+    double B2 = 0, H2 = 0;  // lower flange width and thickness, m
+    double B = 0;           // web width, or the width of a rectangle, m
+    double H = 0;           // section height, m
+    double d = 0;           // tension bar diameter, mm (check)
+    double n = 0;           // number of tension bars (check)
+    double a = 0;           // tension steel from the tension face, m
+    double dPrime = 0;      // compression bar diameter d', mm
+    double nPrime = 0;      // number of compression bars n'
+    double aPrime = 0;      // compression steel from the compression face a', m
+    double M = 0;           // design moment, kN·m; positive compresses the upper flange
+};
+
+// The section as the design and the check take it. H, B, BI, HI and MJ are
+// also the values of the design report's header.
+struct FlexuralSection {
+    double Ra = 0, Rg = 0, xijg = 0, RgPrime = 0, muMin = 0;  // materials
+    double H = 0, B = 0;   // cm
+    double BI = 0, HI = 0;  // the compression flange, cm: upper for a positive moment, lower otherwise
+    double h0 = 0;          // effective depth H − a, cm
+    double aPrime = 0;      // a' as entered, cm
+    double AgPrime = 0;     // given compression steel Ag' = n'·π·(d'/20)², cm²
+    double d = 0, n = 0, dPrime = 0;  // bar diameters (mm) and count for the check
+    double s = 1;           // sign of the entered moment, given to MP
+    double MJ = 0;          // magnitude of the moment, kN·m
+};
+
+// Materials, lengths in cm, compression flange and sign. A moment of 0 counts
+// as positive. A T section has no lower flange: a negative moment puts the web
+// face in compression, whatever the lower flange fields hold.
+FlexuralSection prepare(const FlexuralInput& input);
+
+// The size limit: a moment beyond Ra·(B·h0²/2 + (BI − B)·HI·(h0 − HI/2))/1250
+// stops the run with kSectionTooSmall (common::InputRejected titled
+// kSectionMessageTitle).
+void checkSectionSize(const FlexuralSection& section);
+
+// Bar counts in the order of kBars (D12 .. D34), as whole numbers.
+using BarCounts = std::array<double, 12>;
+
+struct FlexuralDesign {
+    double AGL = 0;  // tension steel, cm², rounded to 0.01
+    double AGZ = 0;  // compression steel, cm², rounded to 0.01
+    BarCounts tensionBars{};
+    BarCounts compressionBars{};
+};
+
+FlexuralDesign design(const FlexuralSection& section);
+
+struct FlexuralCheck {
+    double MP = 0;   // resisting moment with the sign of the entered moment, kN·m, to 0.01
+    double U = 0;    // reinforcement ratio AGL / (B·h0)
+    bool passed = false;          // |MP| reaches the moment
+    bool overReinforced = false;  // the compression zone was deeper than ξjg·h0
+};
+
+// overReinforced is called at the moment the compression zone is found deeper
+// than ξjg·h0 (the window shows kOverReinforced then); the check goes on with
+// x limited to ξjg·h0.
+FlexuralCheck check(const FlexuralSection& section, const std::function<void()>& overReinforced = {});
+
+}  // namespace rcdesign
