@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "frmjljs.h"
 #include "frmjmtx.h"
 #include "frmpxyl.h"
 #include "frmpxylf.h"
@@ -19,6 +20,7 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjmtx"), [&ws] { return new frmjmtx(ws); });
     windows.add(QStringLiteral("frmpxylf"), [&ws] { return new frmpxylf(ws); });
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
+    windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
     main->enableRegisteredWindows();
     main->show();
     return main;

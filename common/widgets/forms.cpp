@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -74,6 +75,15 @@ QRadioButton* optionButton(QWidget* parent, const char* name, const QString& cap
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
 {
     return named(new QCheckBox(caption, parent), name);
+}
+
+QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* box = named(new QComboBox(parent), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    return box;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)

@@ -4,6 +4,7 @@
 // scenario runner find it by that name.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QKeySequence;
 class QLabel;
@@ -38,6 +40,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text);
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* optionButton(QWidget* parent, const char* name, const QString& caption);
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption);
+// An editable drop-down list: the user picks one of items or types any text.
+// Typed text is not added to the list.
+QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QMenu* menu(QMainWindow* window, const char* name, const QString& caption);
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
