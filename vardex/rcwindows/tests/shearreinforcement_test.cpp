@@ -216,7 +216,7 @@ TEST(ShearReinforcement, FailuresAppendNothing)
         const char* text;
     };
     const Case cases[] = {
-        {"h0s of 1 cm: 479 rows", 8, "1.29"},
+        {"h0s of 1 cm: 463 rows", 8, "1.29"},
         {"h0s of 0", 8, "1.3"},
         {"h0s of about 1e-12 cm: some 5e14 rows", 8, "1.29999999999999"},
         {"a span of 0", 1, ""},
