@@ -99,8 +99,8 @@ ShearDesign design(const ShearData& d, BentUpRows& rows)
         rows.Aw[i] = area(rows.Qw[i]);
     }
 
-    // Ⅱ级 bars of 28 mm and more count at 3.2/3.4 of their area; Ⅱ级 has no
-    // 24 and 30 mm bars.
+    // Ⅱ级 bars of 28 mm and more count at 3.2/3.4 of their area, and no Ⅱ级
+    // bars of 24 or 30 mm are used.
     const bool gradeII = d.Rgw == 340;
     for (double i = 1; i <= nr; ++i) {
         for (std::size_t s = 0; s < kBentUpSizes; ++s) {

@@ -13,20 +13,25 @@ using rcwindows::ShearForm;
 
 namespace {
 
+ShearForm form(const std::array<std::string, 5>& combos, const std::array<std::string, 9>& texts)
+{
+    ShearForm f;
+    f.Combo1 = combos[0];
+    f.Combo2 = combos[1];
+    f.Combo3 = combos[2];
+    f.Combo4 = combos[3];
+    f.Combo5 = combos[4];
+    f.Text = texts;
+    f.Label9 = "梁截面腹板宽度(m)";
+    return f;
+}
+
 // A simply supported T beam: 19.5 m span, 400 kN at the support and 80 kN at
 // mid-span, web 0.18 m by 1.3 m, 25号 concrete, Ⅱ级 bent-up bars, two legs of
 // Ⅰ级 φ8 stirrups.
 ShearForm tBeam()
 {
-    ShearForm f;
-    f.Combo1 = "25号";
-    f.Combo2 = "Ⅱ级";
-    f.Combo3 = "Ⅰ级";
-    f.Combo4 = "2";
-    f.Combo5 = "8";
-    f.Text = {"19.5", "400", "80", "0.18", "1.3", "2.5", "0.1", "0.05", "0.05"};
-    f.Label9 = "梁截面腹板宽度(m)";
-    return f;
+    return form({"25号", "Ⅱ级", "Ⅰ级", "2", "8"}, {"19.5", "400", "80", "0.18", "1.3", "2.5", "0.1", "0.05", "0.05"});
 }
 
 struct Outcome {
@@ -120,13 +125,8 @@ TEST(ShearReinforcement, TBeamWithStirrupsAndBentUpBars)
 // taken as 3.5 in the spacing (with 5 it would be 253.7 cm) but echoed as typed.
 TEST(ShearReinforcement, GradeIIIBarsAndTheRatioCap)
 {
-    ShearForm f = tBeam();
-    f.Combo1 = "30号";
-    f.Combo2 = "Ⅲ级";
-    f.Combo3 = "Ⅱ级";
-    f.Combo4 = "4";
-    f.Combo5 = "10";
-    f.Text = {"16", "350", "60", "0.2", "1.1", "5", "0.08", "0.06", "0.04"};
+    const ShearForm f =
+        form({"30号", "Ⅲ级", "Ⅱ级", "4", "10"}, {"16", "350", "60", "0.2", "1.1", "5", "0.08", "0.06", "0.04"});
     const Outcome r = run(f);
     ASSERT_EQ(r.lines.size(), designData(f).size() + 14);
     EXPECT_EQ(r.lines[15], "       受拉筋配筋率(%)=5");
