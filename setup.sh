@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12), builds into build/, then either starts
 # a program or runs the whole test suite.
-#   ./setup.sh vardex     build and start Vardex (likewise: lismera, dravok, benmor, stelvan, ferrow)
+#   ./setup.sh vardex     build and start Vardex (likewise lismera, dravok,
+#                         benmor, stelvan, ferrow: any program of this checkout)
 #   ./setup.sh test       build and run every test
 set -euo pipefail
 cd "$(dirname "$0")"
 
 what=${1:-vardex}
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-wqy-microhei)
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-wqy-microhei
+          poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,6 +30,7 @@ case "$what" in
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
   vardex|lismera|dravok|benmor|stelvan|ferrow)
+    [ -x "build/$what/$what" ] || { echo "$what is not part of this checkout" >&2; exit 2; }
     exec "build/$what/$what"
     ;;
   *)

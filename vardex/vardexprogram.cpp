@@ -7,6 +7,7 @@
 #include "frmgjj.h"
 #include "frmgjjbz.h"
 #include "frmhzzh.h"
+#include "frmjljs.h"
 #include "frmjmtx.h"
 #include "frmpxyl.h"
 #include "frmpxylf.h"
@@ -33,6 +34,7 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
     windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
+    windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
     main->enableRegisteredWindows();
     main->show();
     return main;

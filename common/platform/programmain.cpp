@@ -1,15 +1,36 @@
 #include "programmain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QWidget>
 
 #include "qtplatform.h"
 
 namespace platform {
 
+namespace {
+
+// An installed program's desktop entry and its icon in the hicolor theme are
+// both named after the program file (packaging/). The share/ folder beside
+// bin/ is searched too, so that an install to any prefix finds its icon.
+void useDesktopEntryAndIcon()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QGuiApplication::setDesktopFileName(name);
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths()
+                               << QDir(QCoreApplication::applicationDirPath()).filePath(
+                                      QStringLiteral("../share/icons")));
+    QApplication::setWindowIcon(QIcon::fromTheme(name));
+}
+
+}  // namespace
+
 int runProgram(int argc, char* argv[], const std::function<QWidget*(Platform&)>& start)
 {
     QApplication app(argc, argv);
+    useDesktopEntryAndIcon();
     QtPlatform platform;
     QWidget* window = start(platform.services());
     const int status = app.exec();

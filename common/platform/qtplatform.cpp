@@ -6,10 +6,11 @@
 #include <QFontDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include "painterjob.h"
 
 namespace platform {
 
@@ -34,47 +35,6 @@ QString longTimeWithoutZone(const QLocale& locale, const QTime& t)
     format.remove(u't');
     return locale.toString(t, format.simplified());
 }
-
-namespace {
-
-class PainterJob : public PrintJob {
-public:
-    explicit PainterJob(QPrinter& printer) : printer_(printer) {}
-    ~PainterJob() override
-    {
-        // A job left without end() failed part way: nothing of it is sent.
-        if (painter_.isActive()) {
-            printer_.abort();
-            painter_.end();
-        }
-    }
-
-    bool open() { return painter_.begin(&printer_); }
-
-    bool printLine(const QString& line) override
-    {
-        const QFontMetrics metrics = painter_.fontMetrics();
-        const int height = metrics.lineSpacing();
-        const int pageHeight = painter_.viewport().height();
-        if (y_ + height > pageHeight && y_ > 0) {
-            if (!printer_.newPage())
-                return false;
-            y_ = 0;
-        }
-        painter_.drawText(0, y_ + metrics.ascent(), line);
-        y_ += height;
-        return printer_.printerState() != QPrinter::Error;
-    }
-
-    bool end() override { return painter_.end() && printer_.printerState() != QPrinter::Error; }
-
-private:
-    QPrinter& printer_;
-    QPainter painter_;
-    int y_ = 0;
-};
-
-}  // namespace
 
 QtPlatform::QtPlatform()
     : files_(CodePageFiles::localeCodePage()),
@@ -116,6 +76,7 @@ std::optional<QString> QtPlatform::saveFile(QWidget* parent, const QString& filt
 
 std::optional<int> QtPlatform::print(QWidget* parent)
 {
+    offerPdfFile(printer_);
     QPrintDialog dialog(&printer_, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
@@ -148,10 +109,7 @@ std::optional<FontChoice> QtPlatform::font(QWidget* parent, const FontChoice& cu
 
 std::unique_ptr<PrintJob> QtPlatform::startJob()
 {
-    auto job = std::make_unique<PainterJob>(printer_);
-    if (!job->open())
-        return nullptr;
-    return job;
+    return startPainterJob(printer_);
 }
 
 QDateTime QtPlatform::now() { return QDateTime::currentDateTime(); }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -178,6 +179,8 @@ void Runner::command(const QString& line)
         writeFile(rest);
     } else if (verb == u"file") {
         showFile(expand(rest));
+    } else if (verb == u"pdf") {
+        showPdf(expand(rest));
     } else if (verb == u"show") {
         show(rest);
     } else if (verb == u"font") {
@@ -458,6 +461,9 @@ void Runner::dialog(const QString& rest)
     } else if (kind == u"open" || kind == u"save") {
         answer.kind = kind == u"open" ? Kind::Open : Kind::Save;
         answer.path = expand(arg);
+    } else if (kind == u"print" && arg.startsWith(QStringLiteral("pdf "))) {
+        answer.kind = Kind::Print;
+        answer.path = expand(arg.mid(4));
     } else if (kind == u"print") {
         bool ok = false;
         answer.kind = Kind::Print;
@@ -536,6 +542,34 @@ void Runner::showFile(const QString& path)
         text.chop(2);
     const QStringList lines = bytes.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
     printLines(QStringLiteral("file ") + path + QStringLiteral(" bytes=") + QString::number(bytes.size()) + u' ',
+               lines);
+}
+
+void Runner::showPdf(const QString& path)
+{
+    if (!QFile::exists(path)) {
+        out_.line(QStringLiteral("pdf ") + path + QStringLiteral(" missing"));
+        return;
+    }
+    // The text as a reader of the file gets it back: pdftotext keeps each
+    // printed line a line; blank runs depend on the font and show as one.
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                               QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        out_.error(QStringLiteral("pdftotext cannot read ") + path);
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    QStringList lines;
+    for (const QString& page : pages) {
+        QStringList pageLines = page.split(u'\n');
+        while (!pageLines.isEmpty() && pageLines.last().trimmed().isEmpty())
+            pageLines.removeLast();
+        for (const QString& line : pageLines)
+            lines << line.simplified();
+    }
+    printLines(QStringLiteral("pdf ") + path + QStringLiteral(" pages=") + QString::number(pages.size()) + u' ',
                lines);
 }
 

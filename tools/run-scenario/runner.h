@@ -48,6 +48,7 @@ private:
     void windows();
     void writeFile(const QString& rest);
     void showFile(const QString& path);
+    void showPdf(const QString& path);
     void wait(int ms);
     void settle();
     void closeAllWindows();

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "painterjob.h"
 #include "qtplatform.h"
 
 namespace scenario {
@@ -111,6 +112,11 @@ std::optional<int> ScriptedPlatform::print(QWidget*)
         out_.line(QStringLiteral("dialog print -> cancel"));
         return std::nullopt;
     }
+    pdfPath_ = answer.path;
+    if (!pdfPath_.isEmpty()) {
+        out_.line(QStringLiteral("dialog print -> pdf ") + pdfPath_);
+        return 1;
+    }
     out_.line(QStringLiteral("dialog print -> ") + QString::number(answer.copies));
     return answer.copies;
 }
@@ -148,6 +154,24 @@ private:
     Transcript& out_;
 };
 
+// A job on Qt's PDF output: the lines go into the file, the transcript notes
+// the job's end.
+class PdfJob : public platform::PrintJob {
+public:
+    PdfJob(Transcript& out, std::unique_ptr<platform::PrintJob> job) : out_(out), job_(std::move(job)) {}
+    bool printLine(const QString& line) override { return job_->printLine(line); }
+    bool end() override
+    {
+        const bool ended = job_->end();
+        out_.line(ended ? QStringLiteral("print end") : QStringLiteral("print failed"));
+        return ended;
+    }
+
+private:
+    Transcript& out_;
+    std::unique_ptr<platform::PrintJob> job_;
+};
+
 }  // namespace
 
 std::unique_ptr<platform::PrintJob> ScriptedPlatform::startJob()
@@ -157,7 +181,18 @@ std::unique_ptr<platform::PrintJob> ScriptedPlatform::startJob()
         out_.line(QStringLiteral("print failed"));
         return nullptr;
     }
-    return std::make_unique<TranscriptJob>(out_);
+    if (pdfPath_.isEmpty())
+        return std::make_unique<TranscriptJob>(out_);
+    // The job the programs make on a real printer, here on Qt's PDF output.
+    pdfPrinter_.setOutputFormat(QPrinter::PdfFormat);
+    pdfPrinter_.setOutputFileName(pdfPath_);
+    auto job = platform::startPainterJob(pdfPrinter_);
+    if (!job) {
+        out_.line(QStringLiteral("print failed"));
+        return nullptr;
+    }
+    out_.line(QStringLiteral("print pdf ") + pdfPath_);
+    return std::make_unique<PdfJob>(out_, std::move(job));
 }
 
 QString ScriptedPlatform::shortDate(const QDateTime& t)

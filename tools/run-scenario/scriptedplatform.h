@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QPrinter>
 
 #include <deque>
 
@@ -23,7 +24,7 @@ public:
 
     struct DialogAnswer {
         enum Kind { Open, Save, Print, Font, Cancel } kind;
-        QString path;
+        QString path;  // the file chosen; for Print, a PDF file printed to instead of the transcript
         int copies = 1;
         platform::FontChoice font;
         bool keepColor = true;  // no colour given: the dialog keeps the current one
@@ -62,6 +63,8 @@ private:
     std::deque<bool> yesNo_;
     std::deque<DialogAnswer> dialogs_;
     bool failPrint_ = false;
+    QString pdfPath_;  // where the next print job goes, when the print dialog chose a PDF file
+    QPrinter pdfPrinter_{QPrinter::HighResolution};
     bool quit_ = false;
     platform::Platform services_;
 };
