@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -77,9 +78,18 @@ private:
 }  // namespace
 
 QtPlatform::QtPlatform()
-    : files_(CodePageFiles::localeCodePage()),
+    : files_(CodePageFiles::reportCodePage(CodePageFiles::localeCodePage())),
       services_{*this, *this, *this, files_, *this, *this}
 {
+}
+
+QtPlatform::~QtPlatform() = default;
+
+QPrinter& QtPlatform::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    return *printer_;
 }
 
 Answer QtPlatform::show(QWidget* parent, const QString& text, const QString& title, Icon icon,
@@ -116,13 +126,13 @@ std::optional<QString> QtPlatform::saveFile(QWidget* parent, const QString& filt
 
 std::optional<int> QtPlatform::print(QWidget* parent)
 {
-    QPrintDialog dialog(&printer_, parent);
+    QPrintDialog dialog(&printer(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     // The callers print each copy themselves, so the printer must not repeat them.
-    const int copies = std::max(1, printer_.copyCount());
-    printer_.setCopyCount(1);
+    const int copies = std::max(1, printer_->copyCount());
+    printer_->setCopyCount(1);
     return copies;
 }
 
@@ -148,7 +158,7 @@ std::optional<FontChoice> QtPlatform::font(QWidget* parent, const FontChoice& cu
 
 std::unique_ptr<PrintJob> QtPlatform::startJob()
 {
-    auto job = std::make_unique<PainterJob>(printer_);
+    auto job = std::make_unique<PainterJob>(printer());
     if (!job->open())
         return nullptr;
     return job;

@@ -39,6 +39,16 @@ QString escapeBreaks(QString line)
     return line;
 }
 
+// The text a multi-line box holds, lines separated by CR LF.
+QString boxText(const QPlainTextEdit* box)
+{
+    if (auto* report = dynamic_cast<const widgets::ReportArea*>(box))
+        return report->reportText();
+    return box->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
 QList<QWidget*> programWindows()
 {
     QList<QWidget*> found;
@@ -51,15 +61,15 @@ QList<QWidget*> programWindows()
     return found;
 }
 
-// The text a multi-line box holds, lines separated by CR LF.
-QString boxText(const QPlainTextEdit* box)
+void closeProgramWindows()
 {
-    if (auto* report = dynamic_cast<const widgets::ReportArea*>(box))
-        return report->reportText();
-    return box->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    // Deleting the main window takes the windows it owns with it.
+    QList<QPointer<QWidget>> all;
+    for (QWidget* w : programWindows())
+        all << w;
+    for (const QPointer<QWidget>& w : all)
+        delete w.data();
 }
-
-}  // namespace
 
 Runner::Runner(std::map<QString, ProgramStart> programs)
     : programs_(std::move(programs)), platform_(out_)
@@ -85,7 +95,7 @@ int Runner::run(const QString& scenarioPath)
     const QString left = platform_.unused();
     if (!left.isEmpty())
         out_.error(QStringLiteral("answers left unused: ") + left);
-    closeAllWindows();
+    closeProgramWindows();
     std::fflush(stdout);
     return 0;
 }
@@ -129,9 +139,12 @@ void Runner::command(const QString& line)
         out_.error(QStringLiteral("no program started"));
 
     if (verb == u"codepage") {
+        // The code set of the locale the program would run under; files then
+        // use the code page the program would choose for it.
         platform_.files().setCodePage(rest.toLatin1());
         if (!platform_.files().decode("x"))
             out_.error(QStringLiteral("unknown code page ") + rest);
+        platform_.files().setCodePage(platform::CodePageFiles::reportCodePage(rest.toLatin1()));
     } else if (verb == u"now") {
         const QDateTime t = QDateTime::fromString(rest, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!t.isValid())
@@ -508,17 +521,8 @@ void Runner::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (platform_.quitRequested())
-        closeAllWindows();
+        closeProgramWindows();
 }
 
-void Runner::closeAllWindows()
-{
-    // Deleting the main window takes the windows it owns with it.
-    QList<QPointer<QWidget>> all;
-    for (QWidget* w : programWindows())
-        all << w;
-    for (const QPointer<QWidget>& w : all)
-        delete w.data();
-}
 
 }  // namespace scenario

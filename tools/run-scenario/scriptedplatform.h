@@ -2,6 +2,7 @@
 #include <QDateTime>
 
 #include <deque>
+#include <functional>
 
 #include "codepagefiles.h"
 #include "platform.h"
@@ -34,6 +35,12 @@ public:
     void queueYesNo(bool yes) { yesNo_.push_back(yes); }
     void queueDialog(const DialogAnswer& answer) { dialogs_.push_back(answer); }
     void failNextPrint() { failPrint_ = true; }
+    // Unattended, as the fuzz harness drives a program: a question with no
+    // queued answer is answered No and a dialog with none is cancelled; every
+    // message box is also handed to onMessage (its parent, text and title as
+    // shown).
+    using MessageSeen = std::function<void(QWidget*, const QString&, const QString&)>;
+    void runUnattended(MessageSeen onMessage) { unattended_ = std::move(onMessage); }
     bool quitRequested() const { return quit_; }
     // Answers and failures queued but never used, as text; empty when none.
     QString unused() const;
@@ -63,6 +70,7 @@ private:
     std::deque<DialogAnswer> dialogs_;
     bool failPrint_ = false;
     bool quit_ = false;
+    MessageSeen unattended_;
     platform::Platform services_;
 };
 
