@@ -2,7 +2,7 @@
 // measured in the same run (medians of several runs). Not a test: run it by
 // hand, on a quiet machine, with the build you want to measure.
 //
-//   bench [--runs N]
+//   bench [--runs N] [--only TEXT]   (only the figures whose label holds TEXT)
 //   bench --start PROGRAM | --memory PROGRAM    (used by bench itself)
 #include <QAction>
 #include <QApplication>
@@ -153,9 +153,11 @@ QString reportOf(QWidget* w)
 
 // (2), (3): each calculator's largest run from the command to the painted
 // report, against one frame and against one insert of the text it added.
-void largestRuns(int runs)
+void largestRuns(int runs, const QString& only)
 {
     for (const LargestRun& run : kLargestRuns) {
+        if (!QString::fromUtf8(run.label).contains(only))
+            continue;
         std::vector<double> spent, floor;
         for (int r = 0; r < runs; ++r) {
             scenario::Transcript quiet;
@@ -274,16 +276,23 @@ int main(int argc, char* argv[])
         return startProgram(argc, argv, QString::fromLatin1(argv[2]), qstrcmp(argv[1], "--memory") == 0);
 
     int runs = 5;
-    if (argc == 3 && qstrcmp(argv[1], "--runs") == 0)
-        runs = std::max(1, atoi(argv[2]));
-    else if (argc != 1) {
-        std::fputs("usage: bench [--runs N]\n", stderr);
-        return 2;
+    QString only;
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 < argc && qstrcmp(argv[i], "--runs") == 0) {
+            runs = std::max(1, atoi(argv[i + 1]));
+        } else if (i + 1 < argc && qstrcmp(argv[i], "--only") == 0) {
+            only = QString::fromLocal8Bit(argv[i + 1]);
+        } else {
+            std::fputs("usage: bench [--runs N] [--only TEXT]\n", stderr);
+            return 2;
+        }
     }
     QApplication app(argc, argv);
     std::printf("medians of %d runs, platform %s\n", runs, qPrintable(QGuiApplication::platformName()));
-    reportAppend(runs);
-    largestRuns(runs);
-    startAndMemory(runs);
+    if (QStringLiteral("report append").contains(only))
+        reportAppend(runs);
+    largestRuns(runs, only);
+    if (QStringLiteral("start-up and memory").contains(only))
+        startAndMemory(runs);
     return 0;
 }

@@ -235,6 +235,8 @@ bool Fuzzer::run()
                 return false;
             }
             ++done;
+            if (done % 10000 == 0)
+                std::fprintf(stderr, "%s %s: %ld cases\n", qPrintable(name_), qPrintable(name), done);
         }
         std::printf("%s %s: %ld cases, seed %llu, no fault\n", qPrintable(name_), qPrintable(name), done,
                     static_cast<unsigned long long>(options_.seed));
