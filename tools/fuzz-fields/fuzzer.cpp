@@ -98,24 +98,6 @@ bool isNonFinite(const QString& text)
     return word.match(text).hasMatch();
 }
 
-QString escaped(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else if (c == u'\t')
-            out += QStringLiteral("\\t");
-        else
-            out += c;
-    }
-    return out;
-}
-
 QString nameIn(const QWidget* window, const QObject* o) { return window->objectName() + u'.' + o->objectName(); }
 
 // CPU time of this thread in milliseconds: what a run costs, whatever else
@@ -286,11 +268,11 @@ Fault Fuzzer::runCase(Target& t, long number)
         if (auto* e = qobject_cast<QLineEdit*>(f)) {
             e->setText(text);
             typed[e] = e->text();
-            caseScript_ << QStringLiteral("set ") + nameIn(w, e) + u' ' + escaped(text);
+            caseScript_ << QStringLiteral("set ") + nameIn(w, e) + u' ' + scenario::scenarioText(text);
         } else if (auto* c = qobject_cast<QComboBox*>(f); c->isEditable()) {
             c->setEditText(text);
             typed[c] = c->currentText();
-            caseScript_ << QStringLiteral("set ") + nameIn(w, c) + u' ' + escaped(text);
+            caseScript_ << QStringLiteral("set ") + nameIn(w, c) + u' ' + scenario::scenarioText(text);
         } else if (c->count() > 0) {
             const int index = std::uniform_int_distribution<int>(0, c->count() - 1)(rng);
             c->setCurrentIndex(index);

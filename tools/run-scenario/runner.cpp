@@ -71,6 +71,24 @@ void closeProgramWindows()
         delete w.data();
 }
 
+QString scenarioText(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else
+            out += c;
+    }
+    return out;
+}
+
 Runner::Runner(std::map<QString, ProgramStart> programs)
     : programs_(std::move(programs)), platform_(out_)
 {

@@ -20,6 +20,9 @@ QList<QWidget*> programWindows();
 // Destroys every program window, as ending the program does.
 void closeProgramWindows();
 
+// A text as a scenario file writes it: \ CR LF and TAB as \\ \r \n \t.
+QString scenarioText(const QString& text);
+
 // Carries out a scenario's commands on the windows of one program, as a user
 // would, and writes what happens to the transcript.
 class Runner {
