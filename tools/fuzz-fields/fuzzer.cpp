@@ -16,16 +16,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <unistd.h>
 
 #include "reportarea.h"
 #include "runner.h"
 
 namespace fuzz {
 
-std::string currentCase;
-
 namespace {
+
+char currentCase[1 << 16];
+std::size_t currentLength = 0;
 
 // Commands the harness never presses: they end the program or the window,
 // clear with a question, or open help, files, the printer or the font
@@ -110,6 +113,23 @@ double cpuMs()
 }
 
 }  // namespace
+
+void setCurrentCase(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    currentLength = std::min(sizeof currentCase, static_cast<std::size_t>(bytes.size()));
+    std::memcpy(currentCase, bytes.constData(), currentLength);
+}
+
+void printCurrentCase()
+{
+    if (currentLength == 0)
+        return;
+    const char head[] = "\nfuzz-fields: the case that was running:\n";
+    [[maybe_unused]] auto a = write(2, head, sizeof head - 1);
+    [[maybe_unused]] auto b = write(2, currentCase, currentLength);
+    [[maybe_unused]] auto c = write(2, "\n", 1);
+}
 
 Fuzzer::Fuzzer(QString programName, scenario::ProgramStart start, const Options& options,
                MessageSources& messages)
@@ -296,7 +316,7 @@ Fault Fuzzer::runCase(Target& t, long number)
     else
         command = QStringLiteral("click ") + nameIn(w, buttons.at(choice - actions.size()));
     caseScript_ << command;
-    currentCase = caseScript_.join(u'\n').toStdString();
+    setCurrentCase(caseScript_.join(u'\n'));
 
     // What the run changes in every report area.
     changedFrom_.clear();
@@ -324,6 +344,7 @@ Fault Fuzzer::runCase(Target& t, long number)
         buttons.at(choice - actions.size())->click();
     settle();
     const double spent = cpuMs() - started;
+    setCurrentCase({});
     for (const auto& c : watches)
         QObject::disconnect(c);
 

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <string>
-
 #include "hostiletext.h"
 #include "messagesources.h"
 #include "programs.h"
@@ -72,7 +70,9 @@ private:
     QMap<QObject*, int> changedFrom_;     // per report area: first position changed in the case
 };
 
-// The current case as text, kept up to date for the crash handler.
-extern std::string currentCase;
+// The case running now, as text, for the crash handler: a plain buffer that
+// stays readable while the process dies, even after static destructors ran.
+void setCurrentCase(const QString& text);
+void printCurrentCase();
 
 }  // namespace fuzz

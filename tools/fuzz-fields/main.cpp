@@ -9,8 +9,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 #include "fuzzer.h"
 #include "programs.h"
@@ -21,18 +19,10 @@
 
 namespace {
 
-void printCurrentCase()
-{
-    const char head[] = "\nfuzz-fields: the case that was running:\n";
-    [[maybe_unused]] auto a = write(2, head, sizeof head - 1);
-    [[maybe_unused]] auto b = write(2, fuzz::currentCase.data(), fuzz::currentCase.size());
-    [[maybe_unused]] auto c = write(2, "\n", 1);
-}
-
 #if !defined(__SANITIZE_ADDRESS__)
 void onCrash(int signal)
 {
-    printCurrentCase();
+    fuzz::printCurrentCase();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -53,7 +43,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(scenario::quietOffscreenNotes);
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(printCurrentCase);
+    __sanitizer_set_death_callback(fuzz::printCurrentCase);
 #else
     for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
         std::signal(s, onCrash);
