@@ -222,6 +222,7 @@ bool Fuzzer::run()
     }();
     for (const QString& name : names) {
         outcomes_.clear();
+        slowestMs_ = 0;
         long done = 0;
         for (long k = 1; k <= options_.cases; ++k) {
             if (k > 1 && (k - 1) % options_.restartEvery == 0)
@@ -240,8 +241,8 @@ bool Fuzzer::run()
             if (done % 10000 == 0)
                 std::fprintf(stderr, "%s %s: %ld cases\n", qPrintable(name_), qPrintable(name), done);
         }
-        std::printf("%s %s: %ld cases, seed %llu, no fault\n", qPrintable(name_), qPrintable(name), done,
-                    static_cast<unsigned long long>(options_.seed));
+        std::printf("%s %s: %ld cases, seed %llu, no fault; slowest run %.1f ms of CPU time\n", qPrintable(name_),
+                    qPrintable(name), done, static_cast<unsigned long long>(options_.seed), slowestMs_);
         for (auto o = outcomes_.cbegin(); o != outcomes_.cend(); ++o)
             std::printf("  %7ld  %s\n", o.value(), qPrintable(o.key()));
         std::fflush(stdout);
@@ -345,6 +346,7 @@ Fault Fuzzer::runCase(Target& t, long number)
     settle();
     const double spent = cpuMs() - started;
     setCurrentCase({});
+    slowestMs_ = std::max(slowestMs_, spent);
     for (const auto& c : watches)
         QObject::disconnect(c);
 

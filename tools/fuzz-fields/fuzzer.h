@@ -66,6 +66,7 @@ private:
     QList<Target> targets_;
     QList<Seen> seen_;                    // messages of the case
     QMap<QString, long> outcomes_;        // per window: the message texts shown, counted
+    double slowestMs_ = 0;                // per window: the most CPU time a run took
     QStringList caseScript_;              // the case as scenario commands
     QMap<QObject*, int> changedFrom_;     // per report area: first position changed in the case
 };
