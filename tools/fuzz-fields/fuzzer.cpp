@@ -161,6 +161,7 @@ void Fuzzer::startProgram()
     // Every menu item of the start window that shows a window opens a
     // calculator (Vardex); a program of one window is its own calculator.
     QMap<QString, QAction*> openers;
+    openerActions_.clear();
     for (QAction* a : menuCommands(main_)) {
         QList<QWidget*> before;
         for (QWidget* w : scenario::programWindows())
@@ -169,20 +170,27 @@ void Fuzzer::startProgram()
         a->trigger();
         settle();
         for (QWidget* w : scenario::programWindows())
-            if (w->isVisible() && !before.contains(w))
+            if (w->isVisible() && !before.contains(w)) {
                 openers[w->objectName()] = a;
+                openerActions_.insert(a);
+            }
     }
 
     targets_.clear();
     for (QWidget* w : scenario::programWindows()) {
         if (!options_.window.isEmpty() && w->objectName() != options_.window)
             continue;
-        QList<QAction*> commands = menuCommands(w);
-        commands.removeIf([&openers](QAction* a) { return openers.values().contains(a); });
-        if (inputs(w).isEmpty() || (commands.isEmpty() && buttonCommands(w).isEmpty()))
+        if (inputs(w).isEmpty() || (runCommands(w).isEmpty() && buttonCommands(w).isEmpty()))
             continue;
         targets_ << Target{w->objectName(), w, openers.value(w->objectName())};
     }
+}
+
+QList<QAction*> Fuzzer::runCommands(QWidget* w) const
+{
+    QList<QAction*> commands = menuCommands(w);
+    commands.removeIf([this](QAction* a) { return openerActions_.contains(a); });
+    return commands;
 }
 
 bool Fuzzer::ensureShown(Target& t)
@@ -232,9 +240,11 @@ bool Fuzzer::run()
                 std::printf("%s %s: the window is gone after a restart\n", qPrintable(name_), qPrintable(name));
                 return false;
             }
-            const Fault fault = runCase(*it, k);
+            // A copy: a case that restarts the program rebuilds targets_.
+            Target target = *it;
+            const Fault fault = runCase(target, k);
             if (!fault.isEmpty()) {
-                report(*it, k, fault);
+                report(target, k, fault);
                 return false;
             }
             ++done;
@@ -303,12 +313,7 @@ Fault Fuzzer::runCase(Target& t, long number)
     }
 
     // One run command, chosen at random.
-    const QList<QAction*> actions = [&] {
-        QList<QAction*> a = menuCommands(w);
-        if (w == main_.data() && t.opener)
-            a.removeAll(t.opener.data());
-        return a;
-    }();
+    const QList<QAction*> actions = runCommands(w);
     const QList<QPushButton*> buttons = buttonCommands(w);
     const int choice = std::uniform_int_distribution<int>(0, static_cast<int>(actions.size() + buttons.size()) - 1)(rng);
     QString command;

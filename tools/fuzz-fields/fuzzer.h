@@ -2,6 +2,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,8 @@ private:
 
     void startProgram();
     void settle();
+    // The window's menu items that run something, without those that open windows.
+    QList<QAction*> runCommands(QWidget* w) const;
     bool ensureShown(Target& t);
     Fault runCase(Target& t, long number);
     void report(const Target& t, long number, const Fault& fault) const;
@@ -64,6 +67,7 @@ private:
     scenario::ScriptedPlatform platform_;
     QPointer<QWidget> main_;
     QList<Target> targets_;
+    QSet<QAction*> openerActions_;
     QList<Seen> seen_;                    // messages of the case
     QMap<QString, long> outcomes_;        // per window: the message texts shown, counted
     double slowestMs_ = 0;                // per window: the most CPU time a run took
