@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTextCursor>
@@ -224,10 +225,14 @@ void startAndMemory(int runs)
     std::vector<double> bareMs;
     std::vector<double> bareKb;
     std::map<QString, std::vector<double>> ms, kb;
+    std::vector<double> linkedMs, linkedKb;
     for (int r = 0; r < runs; ++r) {
         const auto [m, k] = child(bare, {});
         bareMs.push_back(m);
         bareKb.push_back(static_cast<double>(k));
+        const auto [lm, lk] = child(self, {QStringLiteral("--start"), QStringLiteral("bare-chinese")});
+        linkedMs.push_back(lm);
+        linkedKb.push_back(static_cast<double>(lk));
         for (const QString& program : {QStringLiteral("vardex"), QStringLiteral("lismera")}) {
             ms[program].push_back(child(self, {QStringLiteral("--start"), program}).first);
         }
@@ -237,6 +242,9 @@ void startAndMemory(int runs)
     for (const auto& [program, times] : ms)
         std::printf("(4) %-8s start to first paint %6.1f ms, bare window %6.1f ms, ratio %.2f (target <= 1.2)\n",
                     qPrintable(program), median(times), median(bareMs), median(times) / median(bareMs));
+    std::printf("    (the bare window showing one line of Chinese, as every window of the suite does: %.1f ms, "
+                "%.0f kB)\n",
+                median(linkedMs), median(linkedKb));
     std::printf("(5) vardex, every window open: peak %6.0f kB, bare window %6.0f kB, ratio %.2f (target <= 1.3)\n",
                 median(kb[QStringLiteral("vardex")]), median(bareKb), median(kb[QStringLiteral("vardex")]) / median(bareKb));
 }
@@ -246,6 +254,16 @@ void startAndMemory(int runs)
 int startProgram(int argc, char* argv[], const QString& program, bool everyWindow)
 {
     QApplication app(argc, argv);
+    if (program == u"bare-chinese") {
+        // What the Chinese font alone costs: the bare window, in this binary
+        // with all the suite's libraries, showing one line of Chinese text.
+        QMainWindow window;
+        window.setCentralWidget(new QPlainTextEdit(QStringLiteral("截面特性"), &window));
+        window.resize(693, 540);
+        bench::FirstPaint paint(&window);
+        window.show();
+        return app.exec();
+    }
     platform::QtPlatform services;
     QWidget* main = scenario::suitePrograms().at(program)(services.services());
     if (everyWindow) {
