@@ -17,6 +17,22 @@ QByteArray CodePageFiles::localeCodePage()
     return set && *set ? QByteArray(set) : QByteArray("UTF-8");
 }
 
+QByteArray CodePageFiles::reportCodePage(const QByteArray& localeSet)
+{
+    // The kinds of character the reports are made of: Chinese text, full-width
+    // punctuation and signs, the ideographic space, Roman numerals of the
+    // steel grades, the degree, minute and second signs of angles.
+    static const QString probe = QStringLiteral("截面特性横向分布系数钢筋砼计算结果，：（）＝－—→　ⅠⅡⅢ°′″α");
+    QStringEncoder encoder(localeSet.constData());
+    if (encoder.isValid()) {
+        const QByteArray bytes = encoder.encode(probe);
+        QStringDecoder decoder(localeSet.constData());
+        if (!encoder.hasError() && decoder.isValid() && QString(decoder.decode(bytes)) == probe)
+            return localeSet;
+    }
+    return QByteArrayLiteral("UTF-8");
+}
+
 QByteArray CodePageFiles::encode(const QString& text) const
 {
     QStringEncoder whole(codePage_.constData());

@@ -12,8 +12,15 @@ public:
     void setCodePage(QByteArray codePage) { codePage_ = std::move(codePage); }
 
     // The character set of the user's locale (GBK under zh_CN.GBK, UTF-8
-    // under zh_CN.UTF-8); needs setlocale to have run, as QApplication does.
+    // under zh_CN.UTF-8, ANSI_X3.4-1968 when no locale is set); needs
+    // setlocale to have run, as QApplication does.
     static QByteArray localeCodePage();
+
+    // The code page report files are read and written in under a locale with
+    // the given character set: that set when it holds every character the
+    // reports use, otherwise (ASCII, Latin-1, a set unknown here) UTF-8, so
+    // that no Chinese character is saved as "?".
+    static QByteArray reportCodePage(const QByteArray& localeSet);
 
     std::optional<QStringList> readLines(const QString& path) override;
     bool append(const QString& path, const QString& text) override;

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -37,9 +38,18 @@ QString longTimeWithoutZone(const QLocale& locale, const QTime& t)
 }
 
 QtPlatform::QtPlatform()
-    : files_(CodePageFiles::localeCodePage()),
+    : files_(CodePageFiles::reportCodePage(CodePageFiles::localeCodePage())),
       services_{*this, *this, *this, files_, *this, *this}
 {
+}
+
+QtPlatform::~QtPlatform() = default;
+
+QPrinter& QtPlatform::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    return *printer_;
 }
 
 Answer QtPlatform::show(QWidget* parent, const QString& text, const QString& title, Icon icon,
@@ -76,14 +86,14 @@ std::optional<QString> QtPlatform::saveFile(QWidget* parent, const QString& filt
 
 std::optional<int> QtPlatform::print(QWidget* parent)
 {
-    offerPdfFile(printer_);
-    QPrintDialog dialog(&printer_, parent);
+    offerPdfFile(printer());
+    QPrintDialog dialog(&printer(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     // The callers print each copy themselves, so the printer must not repeat them.
-    const int copies = std::max(1, printer_.copyCount());
-    printer_.setCopyCount(1);
+    const int copies = std::max(1, printer_->copyCount());
+    printer_->setCopyCount(1);
     return copies;
 }
 
@@ -109,7 +119,7 @@ std::optional<FontChoice> QtPlatform::font(QWidget* parent, const FontChoice& cu
 
 std::unique_ptr<PrintJob> QtPlatform::startJob()
 {
-    return startPainterJob(printer_);
+    return startPainterJob(printer());
 }
 
 QDateTime QtPlatform::now() { return QDateTime::currentDateTime(); }

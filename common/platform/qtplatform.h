@@ -1,14 +1,16 @@
 #pragma once
-#include <QPrinter>
+#include <memory>
 
 #include "codepagefiles.h"
 #include "platform.h"
 
+class QPrinter;
+
 namespace platform {
 
 // The services as a user meets them: real message boxes and dialogs, the
-// printer chosen in the print dialog, files in the locale's code page, the
-// system clock in the locale's forms.
+// printer chosen in the print dialog, files in the locale's code page (UTF-8
+// when that cannot hold Chinese), the system clock in the locale's forms.
 class QtPlatform : private MessageBoxes,
                    private Dialogs,
                    private Printer,
@@ -16,6 +18,7 @@ class QtPlatform : private MessageBoxes,
                    private Programs {
 public:
     QtPlatform();
+    ~QtPlatform() override;
     Platform& services() { return services_; }
 
 private:
@@ -33,7 +36,10 @@ private:
     bool launch(const QString& path) override;
     void quit() override;
 
-    QPrinter printer_;
+    // Made by the first print command: it loads the print system, which a
+    // program that never prints should not pay for at start-up.
+    QPrinter& printer();
+    std::unique_ptr<QPrinter> printer_;
     CodePageFiles files_;
     Platform services_;
 };

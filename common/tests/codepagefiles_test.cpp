@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <clocale>
+
 #include "codepagefiles.h"
+#include "qtplatform.h"
+#include "reportcommands.h"
 
 using platform::CodePageFiles;
 
@@ -57,4 +61,51 @@ TEST(CodePageFiles, AMissingFileCannotBeRead)
 {
     CodePageFiles gbk("GBK");
     EXPECT_FALSE(gbk.readLines("/nonexistent/dir/file.txt").has_value());
+}
+
+TEST(CodePageFiles, ALocaleThatCannotHoldChineseFallsBackToUtf8)
+{
+    const struct {
+        const char* localeSet;
+        const char* used;
+    } cases[] = {
+        {"GBK", "GBK"},
+        {"GB18030", "GB18030"},
+        {"UTF-8", "UTF-8"},
+        {"ANSI_X3.4-1968", "UTF-8"},  // no locale set at all
+        {"ISO-8859-1", "UTF-8"},
+        {"no such code set", "UTF-8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CodePageFiles::reportCodePage(c.localeSet), QByteArray(c.used)) << c.localeSet;
+}
+
+// A program started with LANG, LC_ALL and LC_CTYPE unset (from a service, a
+// container) runs in the POSIX locale, whose code set is ASCII.
+TEST(CodePageFiles, AReportSavedWithNoLocaleSetReadsBackIdentical)
+{
+    const char* const variables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    QList<QByteArray> saved;
+    for (const char* v : variables) {
+        saved << qgetenv(v);
+        qunsetenv(v);
+    }
+    std::setlocale(LC_ALL, "");
+    EXPECT_EQ(CodePageFiles::localeCodePage(), QByteArray("ANSI_X3.4-1968"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.txt");
+    const QString report = QString::fromUtf8("     2003-5-17  9:41:07\r\n       截面抗弯惯性矩(m4)= .568337984\r\n"
+                                             "       梁号            MR            MQ");
+    platform::QtPlatform qt;
+    ASSERT_TRUE(platform::appendReport(qt.services(), path, report));
+    const auto lines = qt.services().files.readLines(path);
+
+    for (int i = 0; i < 3; ++i)
+        if (!saved[i].isNull())
+            qputenv(variables[i], saved[i]);
+    std::setlocale(LC_ALL, "");
+
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->join(QStringLiteral("\r\n")), report);
 }

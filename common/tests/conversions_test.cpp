@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "boundedtable.h"
 #include "fieldnumber.h"
 #include "numbertext.h"
 #include "reportsink.h"
@@ -149,6 +150,21 @@ TEST(CheckedArithmetic, FixedArrayRefusesSubscriptsBeyondItsBounds)
     EXPECT_THROW(eta[1e9], RunFailure);
     FixedArray<int, 1, 4> codes;
     EXPECT_THROW(codes[0], RunFailure);
+}
+
+TEST(CheckedArithmetic, BoundedTableKeepsTheBoundsButHoldsOnlyWhatIsWritten)
+{
+    BoundedTable<double, 0, 1000> eta(3);
+    eta[3L] = 1.5;
+    eta[1000L] = 2;  // grows up to the bound
+    EXPECT_EQ(eta[3.4], 1.5);
+    EXPECT_THROW(eta[1001L], RunFailure);
+    EXPECT_THROW(eta[-1], RunFailure);
+    const BoundedTable<double, 0, 1000>& read = eta;
+    EXPECT_EQ(read[999L], 0);  // never written: zero, as in a cleared table
+    const BoundedTable<double, 0, 1000> empty;
+    EXPECT_EQ(empty[500L], 0);
+    EXPECT_THROW(empty[1e9], RunFailure);
 }
 
 TEST(PadRight, CountsCharactersNotBytes)

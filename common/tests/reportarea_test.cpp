@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "reportarea.h"
 
@@ -28,22 +30,40 @@ TEST(ReportArea, LoneBreaksInsideALineSurviveTheRoundTrip)
     EXPECT_EQ(area.reportText(), "A\nB\r\nC\rD\r\n");
 }
 
-TEST(ReportArea, AppendingDoesNotSlowDownAsTheReportGrows)
+// A long report costs one document edit per command, not two per line: the
+// lines of a command are inserted together when the event loop comes round.
+TEST(ReportArea, TheLinesOfOneCommandGoInAsOneEdit)
 {
     ReportArea area;
-    const QString line = QStringLiteral("       截面抗弯惯性矩(m4)= .568337984");
-    auto timeOf = [&](int lines) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < lines; ++i)
-            area.appendReportLine(line);
-        return t.nsecsElapsed();
-    };
-    timeOf(10000);  // a long report is already there
-    const qint64 early = timeOf(2000);
-    timeOf(30000);
-    const qint64 late = timeOf(2000);
-    // With 40000 lines in front, the same 2000 appends may not cost many times more.
-    EXPECT_LT(late, early * 5) << early << " ns then " << late << " ns";
-    EXPECT_EQ(area.blockCount(), 1 + 44000);
+    area.resize(400, 300);
+    area.setReportText(QStringLiteral("head"));
+    int edits = 0;
+    QObject::connect(area.document(), &QTextDocument::contentsChange, [&edits] { ++edits; });
+    for (int i = 0; i < 3000; ++i)
+        area.appendReportLine(QString::number(i));
+    EXPECT_EQ(edits, 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(area.blockCount(), 3001);
+    EXPECT_EQ(area.document()->lastBlock().text(), QStringLiteral("2999"));
+
+    area.appendReportLine(QStringLiteral("more"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(edits, 2);
+}
+
+TEST(ReportArea, ReadingOrReplacingSeesEveryLineAppendedBefore)
+{
+    ReportArea area;
+    area.setReportText(QStringLiteral("X"));
+    area.appendReportLine(QStringLiteral("A"));
+    EXPECT_EQ(area.reportText(), QStringLiteral("X\r\nA"));
+    area.appendReportLine(QStringLiteral("B"));
+    area.setReportText(QStringLiteral("Y"));  // open or clear: the old text with its lines goes
+    area.appendReportLine(QStringLiteral("C"));
+    QCoreApplication::sendPostedEvents();
+    area.appendReportLine(QStringLiteral("D"));
+    EXPECT_EQ(area.reportText(), QStringLiteral("Y\r\nC\r\nD"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(area.reportText(), QStringLiteral("Y\r\nC\r\nD"));
 }

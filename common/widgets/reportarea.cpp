@@ -1,5 +1,7 @@
 #include "reportarea.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,6 +13,10 @@ namespace {
 
 constexpr char16_t kLoneCr = 0xE00D;
 constexpr char16_t kLoneLf = 0xE00A;
+
+// Posted at the first append of a batch; handled before the window system's
+// events and the repaint, so the user never sees a report without its lines.
+const QEvent::Type kFlushAppends = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 QString hideLoneBreaks(QString line)
 {
@@ -40,6 +46,7 @@ ReportArea::ReportArea(QWidget* parent) : QPlainTextEdit(parent)
 
 QString ReportArea::reportText() const
 {
+    flushAppends();
     QString text;
     for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
         if (b != document()->firstBlock())
@@ -57,15 +64,43 @@ void ReportArea::setReportText(const QString& text)
     shown.reserve(lines.size());
     for (const QString& line : lines)
         shown << hideLoneBreaks(line);
+    // Lines appended before are part of the text being replaced.
+    pending_.clear();
     setPlainText(shown.join(u'\n'));
 }
 
 void ReportArea::appendReportLine(const QString& line)
 {
+    if (!flushPosted_) {
+        QCoreApplication::postEvent(this, new QEvent(kFlushAppends), Qt::HighEventPriority);
+        flushPosted_ = true;
+    }
+    pending_ << hideLoneBreaks(line);
+}
+
+void ReportArea::flushAppends() const
+{
+    if (pending_.isEmpty())
+        return;
+    // Every line starts with its line break; insertText makes each LF a new
+    // paragraph, all in one edit of the document.
+    QString text;
+    for (const QString& line : std::as_const(pending_))
+        text += u'\n' + line;
+    pending_.clear();
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertBlock();
-    end.insertText(hideLoneBreaks(line));
+    end.insertText(text);
+}
+
+bool ReportArea::event(QEvent* e)
+{
+    if (e->type() == kFlushAppends) {
+        flushPosted_ = false;
+        flushAppends();
+        return true;
+    }
+    return QPlainTextEdit::event(e);
 }
 
 void ReportArea::appendLine(std::string_view line)

@@ -1,15 +1,23 @@
 #pragma once
 #include <QPlainTextEdit>
+#include <QStringList>
 
 #include "reportsink.h"
 
 namespace widgets {
 
 // A multi-line text box holding a report: lines separated by CR LF. Each
-// paragraph of the document is one line, so appending a line costs the same
-// however long the report is. A lone CR or LF inside a line (possible in an
-// opened file) is kept as a private-use stand-in so that it survives into the
-// saved text.
+// paragraph of the document is one line. A lone CR or LF inside a line
+// (possible in an opened file) is kept as a private-use stand-in so that it
+// survives into the saved text.
+//
+// Appending is batched: the lines a command appends are collected and put
+// into the document as one edit (one layout pass) just before the event loop
+// handles anything else, so a report of thousands of lines costs what one
+// insert of its text costs. Reading or replacing the text, and the window
+// system's next event, see every line appended before, in order; a run that
+// fails part way therefore leaves exactly the lines it appended before the
+// failure. Read the text through reportText(), not through the document.
 class ReportArea : public QPlainTextEdit, public common::ReportSink {
 public:
     explicit ReportArea(QWidget* parent = nullptr);
@@ -21,6 +29,16 @@ public:
     void appendReportLine(const QString& line);
 
     void appendLine(std::string_view line) override;
+
+    // Puts the lines appended so far into the document now.
+    void flushAppends() const;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    mutable QStringList pending_;
+    bool flushPosted_ = false;
 };
 
 }  // namespace widgets

@@ -3,36 +3,13 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
-#include "benmorprogram.h"
-#include "dravokprogram.h"
-#include "ferrowprogram.h"
-#include "lismeraprogram.h"
+#include "programs.h"
 #include "runner.h"
-#include "stelvanprogram.h"
-#include "vardexprogram.h"
-
-namespace {
-
-// The offscreen platform reports what it cannot do (raise a window, size
-// hints); that is expected here and would only bury real warnings.
-void quietOffscreenNotes(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    const QByteArray text = message.toLocal8Bit();
-    std::fprintf(stderr, "%s\n", text.constData());
-    if (type == QtFatalMsg)
-        std::abort();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
-    qInstallMessageHandler(quietOffscreenNotes);
+    qInstallMessageHandler(scenario::quietOffscreenNotes);
     if (argc != 2) {
         std::fputs("usage: run-scenario FILE\n", stderr);
         return 2;
@@ -40,13 +17,6 @@ int main(int argc, char* argv[])
     // Windows are created for real, on a screen nobody sees.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    scenario::Runner runner({
-        {QStringLiteral("vardex"), vardex::startVardex},
-        {QStringLiteral("lismera"), lismera::startLismera},
-        {QStringLiteral("dravok"), dravok::startDravok},
-        {QStringLiteral("benmor"), benmor::startBenmor},
-        {QStringLiteral("ferrow"), ferrow::startFerrow},
-        {QStringLiteral("stelvan"), stelvan::startStelvan},
-    });
+    scenario::Runner runner(scenario::suitePrograms());
     return runner.run(QString::fromLocal8Bit(argv[1]));
 }

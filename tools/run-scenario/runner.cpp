@@ -41,18 +41,6 @@ QString escapeBreaks(QString line)
     return line;
 }
 
-QList<QWidget*> programWindows()
-{
-    QList<QWidget*> found;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->property("windowOrder").isValid())
-            found << w;
-    std::sort(found.begin(), found.end(), [](QWidget* a, QWidget* b) {
-        return a->property("windowOrder").toLongLong() < b->property("windowOrder").toLongLong();
-    });
-    return found;
-}
-
 // The text a multi-line box holds, lines separated by CR LF.
 QString boxText(const QPlainTextEdit* box)
 {
@@ -79,6 +67,46 @@ std::optional<QStringList> listEntries(QObject* c)
 
 }  // namespace
 
+QList<QWidget*> programWindows()
+{
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->property("windowOrder").isValid())
+            found << w;
+    std::sort(found.begin(), found.end(), [](QWidget* a, QWidget* b) {
+        return a->property("windowOrder").toLongLong() < b->property("windowOrder").toLongLong();
+    });
+    return found;
+}
+
+void closeProgramWindows()
+{
+    // Deleting the main window takes the windows it owns with it.
+    QList<QPointer<QWidget>> all;
+    for (QWidget* w : programWindows())
+        all << w;
+    for (const QPointer<QWidget>& w : all)
+        delete w.data();
+}
+
+QString scenarioText(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else
+            out += c;
+    }
+    return out;
+}
+
 Runner::Runner(std::map<QString, ProgramStart> programs)
     : programs_(std::move(programs)), platform_(out_)
 {
@@ -103,7 +131,7 @@ int Runner::run(const QString& scenarioPath)
     const QString left = platform_.unused();
     if (!left.isEmpty())
         out_.error(QStringLiteral("answers left unused: ") + left);
-    closeAllWindows();
+    closeProgramWindows();
     std::fflush(stdout);
     return 0;
 }
@@ -147,9 +175,12 @@ void Runner::command(const QString& line)
         out_.error(QStringLiteral("no program started"));
 
     if (verb == u"codepage") {
+        // The code set of the locale the program would run under; files then
+        // use the code page the program would choose for it.
         platform_.files().setCodePage(rest.toLatin1());
         if (!platform_.files().decode("x"))
             out_.error(QStringLiteral("unknown code page ") + rest);
+        platform_.files().setCodePage(platform::CodePageFiles::reportCodePage(rest.toLatin1()));
     } else if (verb == u"now") {
         const QDateTime t = QDateTime::fromString(rest, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!t.isValid())
@@ -584,17 +615,8 @@ void Runner::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (platform_.quitRequested())
-        closeAllWindows();
+        closeProgramWindows();
 }
 
-void Runner::closeAllWindows()
-{
-    // Deleting the main window takes the windows it owns with it.
-    QList<QPointer<QWidget>> all;
-    for (QWidget* w : programWindows())
-        all << w;
-    for (const QPointer<QWidget>& w : all)
-        delete w.data();
-}
 
 }  // namespace scenario

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "programs.h"
 #include "scriptedplatform.h"
 #include "transcript.h"
 
@@ -14,7 +15,13 @@ class QAction;
 
 namespace scenario {
 
-using ProgramStart = std::function<QWidget*(platform::Platform&)>;
+// The program's windows in the order they were made (hidden ones too).
+QList<QWidget*> programWindows();
+// Destroys every program window, as ending the program does.
+void closeProgramWindows();
+
+// A text as a scenario file writes it: \ CR LF and TAB as \\ \r \n \t.
+QString scenarioText(const QString& text);
 
 // Carries out a scenario's commands on the windows of one program, as a user
 // would, and writes what happens to the transcript.
@@ -51,7 +58,6 @@ private:
     void showPdf(const QString& path);
     void wait(int ms);
     void settle();
-    void closeAllWindows();
     void printLines(const QString& head, const QStringList& lines);
 
     std::map<QString, ProgramStart> programs_;

@@ -47,7 +47,7 @@ QString ScriptedPlatform::unused() const
     return left.join(QStringLiteral(", "));
 }
 
-Answer ScriptedPlatform::show(QWidget*, const QString& text, const QString& title, Icon icon, Buttons buttons)
+Answer ScriptedPlatform::show(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons)
 {
     const QString shownTitle = title.isEmpty() ? platform::applicationTitle() : title;
     const QString iconName = icon == Icon::Information ? QStringLiteral("information")
@@ -57,9 +57,15 @@ Answer ScriptedPlatform::show(QWidget*, const QString& text, const QString& titl
                    iconName + QStringLiteral(" buttons=") +
                    (buttons == Buttons::YesNo ? QStringLiteral("yesno") : QStringLiteral("ok")) +
                    QStringLiteral(" text=") + Transcript::quote(text);
+    if (unattended_)
+        unattended_(parent, text, shownTitle);
     if (buttons == Buttons::Ok) {
         out_.line(line);
         return Answer::Ok;
+    }
+    if (yesNo_.empty() && unattended_) {
+        out_.line(line + QStringLiteral(" -> no"));
+        return Answer::No;
     }
     if (yesNo_.empty()) {
         out_.line(line);
@@ -73,6 +79,8 @@ Answer ScriptedPlatform::show(QWidget*, const QString& text, const QString& titl
 
 ScriptedPlatform::DialogAnswer ScriptedPlatform::nextDialog(DialogAnswer::Kind kind, const QString& what)
 {
+    if (dialogs_.empty() && unattended_)
+        return DialogAnswer{DialogAnswer::Cancel, {}, 1, {}, true};
     if (dialogs_.empty())
         out_.error(QStringLiteral("a dialog %1 arrived with no answer queued").arg(what));
     DialogAnswer answer = dialogs_.front();

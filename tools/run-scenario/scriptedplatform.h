@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include <deque>
+#include <functional>
 
 #include "codepagefiles.h"
 #include "platform.h"
@@ -35,6 +36,12 @@ public:
     void queueYesNo(bool yes) { yesNo_.push_back(yes); }
     void queueDialog(const DialogAnswer& answer) { dialogs_.push_back(answer); }
     void failNextPrint() { failPrint_ = true; }
+    // Unattended, as the fuzz harness drives a program: a question with no
+    // queued answer is answered No and a dialog with none is cancelled; every
+    // message box is also handed to onMessage (its parent, text and title as
+    // shown).
+    using MessageSeen = std::function<void(QWidget*, const QString&, const QString&)>;
+    void runUnattended(MessageSeen onMessage) { unattended_ = std::move(onMessage); }
     bool quitRequested() const { return quit_; }
     // Answers and failures queued but never used, as text; empty when none.
     QString unused() const;
@@ -66,6 +73,7 @@ private:
     QString pdfPath_;  // where the next print job goes, when the print dialog chose a PDF file
     QPrinter pdfPrinter_{QPrinter::HighResolution};
     bool quit_ = false;
+    MessageSeen unattended_;
     platform::Platform services_;
 };
 

@@ -10,6 +10,10 @@ void Transcript::line(const QString& text)
     QString out = text;
     if (!tmp_.isEmpty())
         out.replace(tmp_, QStringLiteral("$TMP"));
+    if (divert_) {
+        divert_(out);
+        return;
+    }
     const QByteArray bytes = out.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     std::fputc('\n', stdout);

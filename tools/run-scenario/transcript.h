@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 namespace scenario {
 
 // The runner's standard output, one line per event. The scenario's temporary
@@ -8,6 +10,9 @@ namespace scenario {
 class Transcript {
 public:
     void setTemporaryFolder(const QString& path) { tmp_ = path; }
+    // Sends the lines to a function instead of standard output (the fuzz
+    // harness reads what happens without printing it).
+    void divert(std::function<void(const QString&)> to) { divert_ = std::move(to); }
     void line(const QString& text);
     // Prints "error: " and the reason, and ends the runner with status 2.
     [[noreturn]] void error(const QString& reason);
@@ -17,6 +22,7 @@ public:
 
 private:
     QString tmp_;
+    std::function<void(const QString&)> divert_;
 };
 
 }  // namespace scenario

@@ -1,8 +1,9 @@
 #include "eccentricpressure.h"
 
-#include <memory>
+#include <algorithm>
 #include <utility>
 
+#include "boundedtable.h"
 #include "numbertext.h"
 #include "rounding.h"
 #include "sectionproperties.h"
@@ -16,8 +17,10 @@ using common::RunFailure;
 namespace {
 
 // η(i, k): the ordinate of the influence line of beam i at the position of beam k.
-using OrdinateRow = common::FixedArray<double, 0, kOrdinateBound>;
-using OrdinateTable = common::FixedArray<OrdinateRow, 0, kOrdinateBound>;
+// Only the rows of beams 1 .. (N + 1)/2 and the columns up to N are filled,
+// and only they take memory.
+using OrdinateRow = common::BoundedTable<double, 0, kOrdinateBound>;
+using OrdinateTable = common::BoundedTable<OrdinateRow, 0, kOrdinateBound>;
 
 double square(double x) { return x * x; }
 
@@ -53,7 +56,7 @@ double torsionCorrection(const EccentricPressureInput& in, double I, double IT)
 
 // η(i, k) = 1/N + β·(c − i)·(c − k)/D for the beams i from the edge to the
 // middle, c = (N + 1)/2 being the bridge centre line and D the sum of (k − c)².
-std::unique_ptr<OrdinateTable> influenceOrdinates(double N, double beta)
+OrdinateTable influenceOrdinates(double N, double beta)
 {
     const double c = (N + 1) / 2;
     double D = 0;
@@ -61,10 +64,14 @@ std::unique_ptr<OrdinateTable> influenceOrdinates(double N, double beta)
         D = checked(D + square(j - 1.0));
     D = checked(D - N * square((N - 1) / 2));
 
-    auto eta = std::make_unique<OrdinateTable>();
-    for (long i = 1; i <= common::Int((N + 1) / 2); ++i)
+    const long rows = std::max(0L, static_cast<long>(common::Int((N + 1) / 2)));
+    OrdinateTable eta(rows);
+    for (long i = 1; i <= rows; ++i) {
+        OrdinateRow& row = eta[i];
+        row = OrdinateRow(std::max(0L, static_cast<long>(common::Int(N))));
         for (long k = 1; k <= N; ++k)
-            (*eta)[i][k] = checked(divide(1, N) + divide(checked(beta * (c - i) * (c - k)), D));
+            row[k] = checked(divide(1, N) + divide(checked(beta * (c - i) * (c - k)), D));
+    }
     return eta;
 }
 
@@ -199,9 +206,9 @@ EccentricPressureResult eccentricPressure(const EccentricPressureInput& in, cons
         throw RunFailure("more beams than the ordinate table holds");
     result.beta = torsionCorrection(in, result.I, result.IT);
 
-    const auto eta = influenceOrdinates(in.N, result.beta);
+    const OrdinateTable eta = influenceOrdinates(in.N, result.beta);
     for (long i = 1; i <= common::Int((in.N + 1) / 2); ++i)
-        result.rows.push_back(coefficients(i, (*eta)[i], in, loads));
+        result.rows.push_back(coefficients(i, eta[i], in, loads));
 
     writeReport(sink, in, loads.M, result.rows);
     return result;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -226,7 +225,8 @@ TEST_F(TBeamBridge, SectionChecksRejectBeforeAnythingIsWritten)
 }
 
 // Failures end the run before the report, also where the beam and lane counts
-// are far too large: those fail at once instead of looping for minutes.
+// are far too large. That those fail at once instead of looping for minutes is
+// held by the fuzz run's limit on the time of a run, not by a timed test here.
 TEST_F(TBeamBridge, RunErrorsWriteNothing)
 {
     const struct {
@@ -245,9 +245,7 @@ TEST_F(TBeamBridge, RunErrorsWriteNothing)
     for (const auto& c : cases) {
         EccentricPressureInput changed = in;
         c.change(changed);
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_THROW(eccentricPressure(changed, all, report), RunFailure) << c.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
         EXPECT_TRUE(report.lines.empty()) << c.what;
     }
 }
