@@ -1,17 +1,13 @@
 #include "benmorprogram.h"
 
-#include <QCoreApplication>
-
 #include "form1.h"
+#include "startwindow.h"
 
 namespace benmor {
 
 QWidget* startBenmor(platform::Platform& platform)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Benmor"));
-    auto* window = new Form1(platform);
-    window->show();
-    return window;
+    return platform::startWindow<Form1>(QStringLiteral("Benmor"), platform);
 }
 
 }  // namespace benmor

@@ -1,17 +1,13 @@
 #include "dravokprogram.h"
 
-#include <QCoreApplication>
-
 #include "form1.h"
+#include "startwindow.h"
 
 namespace dravok {
 
 QWidget* startDravok(platform::Platform& platform)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Dravok"));
-    auto* window = new Form1(platform);
-    window->show();
-    return window;
+    return platform::startWindow<Form1>(QStringLiteral("Dravok"), platform);
 }
 
 }  // namespace dravok

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "fieldcolumns.h"
 #include "forms.h"
 #include "frmshm.h"
 #include "numbertext.h"
@@ -49,44 +50,32 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     QGroupBox* inputs = widgets::frame(central, "Frame1", QStringLiteral("原始数据："));
     inputs->setToolTip(QStringLiteral("高度、宽度单位为：米；容重单位为：kN/m3；角度单位为：度；承载力单位为：KPa。"));
     auto* grid = new QGridLayout(inputs);
-    int row[2] = {0, 0};
-    auto place = [&](int column, const char* name, const char16_t* caption, QWidget* control) {
-        const QByteArray labelName = QByteArray("lbl") + QByteArray(name).mid(3);
-        grid->addWidget(widgets::label(inputs, labelName.constData(), QString::fromUtf16(caption)), row[column],
-                        2 * column, Qt::AlignRight);
-        grid->addWidget(control, row[column]++, 2 * column + 1);
-    };
-    auto add = [&](int column, const char* name, const char16_t* caption, const char16_t* tooltip = u"") {
-        QLineEdit* f = widgets::field(inputs, name, QString::fromUtf16(tooltip));
-        f->setFixedWidth(90);
-        place(column, name, caption, f);
-        return f;
-    };
-    txth = add(0, "txth", u"墙面高度(m)H＝");
-    txtn = add(0, "txtn", u"墙背坡度(±)N=");
-    txtm = add(0, "txtm", u"墙面坡度M＝");
-    txtb1 = add(0, "txtb1", u"墙顶宽度B1＝");
-    txtt1 = add(0, "txtt1", u"墙趾宽度T1＝");
-    txtt2 = add(0, "txtt2", u"墙趾宽度T2＝");
-    txthd = add(0, "txthd", u"墙趾高度hd＝");
-    txtn1 = add(0, "txtn1", u"墙底坡度N1=", u"基底水平时，数值为999999999");
-    txtr1 = add(0, "txtr1", u"砌体容重R1＝");
-    txta1 = add(0, "txta1", u"填土高度A1＝");
-    txtm0 = add(1, "txtm0", u"路堤边坡M0＝");
-    txtbb = add(1, "txtbb", u"路基宽度BB＝");
-    txtd1 = add(1, "txtd1", u"路肩宽度D1＝");
-    txtr = add(1, "txtr", u"填料容重R＝");
-    txtfa = add(1, "txtfa", u"内摩擦角Φ＝");
-    txtdt = add(1, "txtdt", u"外摩擦角δ＝");
-    txtl1 = add(1, "txtl1", u"挡墙长度L1＝");
-    txtff = add(1, "txtff", u"摩擦系数FF＝");
-    txts0 = add(1, "txts0", u"承载力σo＝");
+    widgets::FieldColumns fields(inputs, grid, 90);
+    txth = fields.add(0, "txth", u"墙面高度(m)H＝");
+    txtn = fields.add(0, "txtn", u"墙背坡度(±)N=");
+    txtm = fields.add(0, "txtm", u"墙面坡度M＝");
+    txtb1 = fields.add(0, "txtb1", u"墙顶宽度B1＝");
+    txtt1 = fields.add(0, "txtt1", u"墙趾宽度T1＝");
+    txtt2 = fields.add(0, "txtt2", u"墙趾宽度T2＝");
+    txthd = fields.add(0, "txthd", u"墙趾高度hd＝");
+    txtn1 = fields.add(0, "txtn1", u"墙底坡度N1=", u"基底水平时，数值为999999999");
+    txtr1 = fields.add(0, "txtr1", u"砌体容重R1＝");
+    txta1 = fields.add(0, "txta1", u"填土高度A1＝");
+    txtm0 = fields.add(1, "txtm0", u"路堤边坡M0＝");
+    txtbb = fields.add(1, "txtbb", u"路基宽度BB＝");
+    txtd1 = fields.add(1, "txtd1", u"路肩宽度D1＝");
+    txtr = fields.add(1, "txtr", u"填料容重R＝");
+    txtfa = fields.add(1, "txtfa", u"内摩擦角Φ＝");
+    txtdt = fields.add(1, "txtdt", u"外摩擦角δ＝");
+    txtl1 = fields.add(1, "txtl1", u"挡墙长度L1＝");
+    txtff = fields.add(1, "txtff", u"摩擦系数FF＝");
+    txts0 = fields.add(1, "txts0", u"承载力σo＝");
     cbohz = new QComboBox(inputs);
     cbohz->setObjectName(QStringLiteral("cbohz"));
     cbohz->setEditable(true);
     cbohz->setInsertPolicy(QComboBox::NoInsert);
     cbohz->setMinimumWidth(120);
-    place(1, "cbohz", u"设计荷载＝", cbohz);
+    fields.place(1, cbohz, u"设计荷载＝");
     // Choosing an entry sets its text; so does typing it in full, which
     // counts as choosing it, so that the report never names one class and
     // holds the results of another.

@@ -1,17 +1,13 @@
 #include "ferrowprogram.h"
 
-#include <QCoreApplication>
-
 #include "form1.h"
+#include "startwindow.h"
 
 namespace ferrow {
 
 QWidget* startFerrow(platform::Platform& platform)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Ferrow"));
-    auto* window = new Form1(platform);
-    window->show();
-    return window;
+    return platform::startWindow<Form1>(QStringLiteral("Ferrow"), platform);
 }
 
 }  // namespace ferrow

@@ -1,17 +1,13 @@
 #include "lismeraprogram.h"
 
-#include <QCoreApplication>
-
 #include "form1.h"
+#include "startwindow.h"
 
 namespace lismera {
 
 QWidget* startLismera(platform::Platform& platform)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Lismera"));
-    auto* window = new Form1(platform);
-    window->show();
-    return window;
+    return platform::startWindow<Form1>(QStringLiteral("Lismera"), platform);
 }
 
 }  // namespace lismera

@@ -1,17 +1,13 @@
 #include "stelvanprogram.h"
 
-#include <QCoreApplication>
-
 #include "form1.h"
+#include "startwindow.h"
 
 namespace stelvan {
 
 QWidget* startStelvan(platform::Platform& platform)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Stelvan"));
-    auto* window = new Form1(platform);
-    window->show();
-    return window;
+    return platform::startWindow<Form1>(QStringLiteral("Stelvan"), platform);
 }
 
 }  // namespace stelvan

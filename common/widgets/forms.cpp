@@ -103,6 +103,12 @@ QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& item
     return box;
 }
 
+void choose(QComboBox* list, const QString& entry)
+{
+    list->setCurrentIndex(list->findText(entry));
+    list->setEditText(entry);
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = named(new QPushButton(caption, parent), name);

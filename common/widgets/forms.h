@@ -46,6 +46,9 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption);
 QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& entries);
 // The same list showing no text until something is chosen or typed.
 QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items);
+// Sets a list to an entry as if picked from it; text that is not one of its
+// entries is shown as if typed.
+void choose(QComboBox* list, const QString& entry);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QMenu* menu(QMainWindow* window, const char* name, const QString& caption);
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption);

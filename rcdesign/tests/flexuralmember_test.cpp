@@ -159,6 +159,8 @@ struct DesignCase {
     BarCounts tension, compression;
 };
 
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
+
 class Design : public testing::TestWithParam<DesignCase> {};
 
 TEST_P(Design, AreasAndBarCounts)
@@ -283,6 +285,8 @@ struct CheckCase {
     double MP, U;
     bool passed, overReinforced;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class Check : public testing::TestWithParam<CheckCase> {};
 

@@ -24,6 +24,9 @@ struct ConcreteRow {
     ConcreteGrade expected;
 };
 
+// Names are quoted: the empty name and a trailing blank are cases of their own.
+void PrintTo(const ConcreteRow& r, std::ostream* os) { *os << '"' << r.name << '"'; }
+
 class ConcreteTable : public testing::TestWithParam<ConcreteRow> {};
 
 TEST_P(ConcreteTable, EveryColumn)
@@ -55,6 +58,8 @@ struct SteelRow {
     std::string name;
     SteelGrade expected;
 };
+
+void PrintTo(const SteelRow& r, std::ostream* os) { *os << '"' << r.name << '"'; }
 
 class SteelTable : public testing::TestWithParam<SteelRow> {};
 

@@ -55,6 +55,8 @@ const Case kCases[] = {
      150, 2400, 0, true},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class ConstructionStress : public testing::TestWithParam<Case> {};
 
 TEST_P(ConstructionStress, MatchesTheHandCalculation)

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "fieldcolumns.h"
 #include "forms.h"
 #include "platemethod.h"
 #include "platform.h"
@@ -34,28 +35,19 @@ frmbnbf::frmbnbf(Workspace& workspace) : workspace_(workspace)
     QGroupBox* frame = widgets::frame(central, "Frame1", QStringLiteral("原始数据："));
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
-    int row = 0;
-    auto add = [&](const char* name, const char16_t* caption, const char16_t* tooltip = u"") {
-        const QByteArray labelName = QByteArray("lbl") + QByteArray(name).mid(3);
-        grid->addWidget(widgets::label(frame, labelName.constData(), QString::fromUtf16(caption)), row, 0,
-                        Qt::AlignRight);
-        QLineEdit* f = widgets::field(frame, name, QString::fromUtf16(tooltip));
-        f->setFixedWidth(110);
-        grid->addWidget(f, row++, 1);
-        return f;
-    };
-    txtdx = add("txtdx", u"插值点间距(m)DX=", u"本值一般不用更改！");
-    txtn = add("txtn", u"主梁的块数N=");
-    txtl = add("txtl", u"主梁计算跨径(m)L=");
-    txtxb = add("txtxb", u"行车道宽度(m)XB=");
-    txtrb = add("txtrb", u"人行道宽度(m)RB=");
-    txtlb = add("txtlb", u"单根主梁宽度(m)LB=");
-    txtjx = add("txtjx", u"比拟板纵向截面抗弯惯矩(m4)JX=");
-    txtjy = add("txtjy", u"比拟板横向截面抗弯惯矩(m4)JY=");
-    txtjtxy = add("txtjtxy", u"比拟板纵向与横向截面抗扭惯矩之和(m3)JTX+JTY=");
+    widgets::FieldColumns fields(frame, grid, 110);
+    txtdx = fields.add(0, "txtdx", u"插值点间距(m)DX=", u"本值一般不用更改！");
+    txtn = fields.add(0, "txtn", u"主梁的块数N=");
+    txtl = fields.add(0, "txtl", u"主梁计算跨径(m)L=");
+    txtxb = fields.add(0, "txtxb", u"行车道宽度(m)XB=");
+    txtrb = fields.add(0, "txtrb", u"人行道宽度(m)RB=");
+    txtlb = fields.add(0, "txtlb", u"单根主梁宽度(m)LB=");
+    txtjx = fields.add(0, "txtjx", u"比拟板纵向截面抗弯惯矩(m4)JX=");
+    txtjy = fields.add(0, "txtjy", u"比拟板横向截面抗弯惯矩(m4)JY=");
+    txtjtxy = fields.add(0, "txtjtxy", u"比拟板纵向与横向截面抗扭惯矩之和(m3)JTX+JTY=");
     Check1 = widgets::checkBox(frame, "Check1", QStringLiteral("是否需要详细数据"));
     Check1->setToolTip(QStringLiteral("本复选框一般不用选。"));
-    grid->addWidget(Check1, row, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(Check1, fields.nextRow(0), 0, 1, 2, Qt::AlignLeft);
 
     // The spacing of the load points is preset on every creation of the window.
     txtdx->setText(QStringLiteral("0.05"));

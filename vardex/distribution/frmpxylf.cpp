@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "eccentricpressure.h"
+#include "fieldcolumns.h"
 #include "forms.h"
 #include "numbertext.h"
 #include "platform.h"
@@ -46,31 +47,23 @@ frmpxylf::frmpxylf(Workspace& workspace) : workspace_(workspace)
         loads->addWidget(box);
     grid->addLayout(loads, 0, 0, 1, 4);
 
-    int row[2] = {1, 1};
-    auto add = [&](int column, const char* name, const char16_t* caption, const char16_t* tooltip = u"") {
-        const QByteArray labelName = QByteArray("lbl") + QByteArray(name).mid(3);
-        grid->addWidget(widgets::label(frame, labelName.constData(), QString::fromUtf16(caption)), row[column],
-                        2 * column, Qt::AlignRight);
-        QLineEdit* f = widgets::field(frame, name, QString::fromUtf16(tooltip));
-        f->setFixedWidth(100);
-        grid->addWidget(f, row[column]++, 2 * column + 1);
-        return f;
-    };
-    txtrr = add(0, "txtrr", u"人行道宽度(m)RR＝");
-    txtbb = add(0, "txtbb", u"行车道宽度(m)BB＝");
-    txtaa = add(0, "txtaa", u"梁间距(m)AA＝");
-    txtll = add(0, "txtll", u"计算跨径(m)LL＝");
-    txtn = add(0, "txtn", u"梁片数(片)N＝");
-    txtc0 = add(0, "txtc0", u"车道数C0＝");
-    txtm = add(0, "txtm", u"荷载个数M＝", u"该数据不用输入");
+    // Below the row of load kinds.
+    widgets::FieldColumns fields(frame, grid, 100, 1);
+    txtrr = fields.add(0, "txtrr", u"人行道宽度(m)RR＝");
+    txtbb = fields.add(0, "txtbb", u"行车道宽度(m)BB＝");
+    txtaa = fields.add(0, "txtaa", u"梁间距(m)AA＝");
+    txtll = fields.add(0, "txtll", u"计算跨径(m)LL＝");
+    txtn = fields.add(0, "txtn", u"梁片数(片)N＝");
+    txtc0 = fields.add(0, "txtc0", u"车道数C0＝");
+    txtm = fields.add(0, "txtm", u"荷载个数M＝", u"该数据不用输入");
     txtm->setReadOnly(true);
-    txtbs = add(1, "txtbs", u"上翼缘顶板宽度(m)BS＝");
-    txths = add(1, "txths", u"上翼缘平均厚度(m)HS＝");
-    txtb1 = add(1, "txtb1", u"两个最外侧腹板之和(m)B1＝", u"对T梁为腹板的宽度");
-    txtb2 = add(1, "txtb2", u"室与室之间腹板之和(m)B2＝", u"对T梁为0");
-    txthf = add(1, "txthf", u"腹板高度(m)HF＝", u"对T梁为T梁的高度减上翼缘的平均厚度");
-    txtbx = add(1, "txtbx", u"下翼缘平均宽度(m)BX＝", u"对T梁为0");
-    txthx = add(1, "txthx", u"下翼缘底板厚度(m)HX＝", u"对T梁为0");
+    txtbs = fields.add(1, "txtbs", u"上翼缘顶板宽度(m)BS＝");
+    txths = fields.add(1, "txths", u"上翼缘平均厚度(m)HS＝");
+    txtb1 = fields.add(1, "txtb1", u"两个最外侧腹板之和(m)B1＝", u"对T梁为腹板的宽度");
+    txtb2 = fields.add(1, "txtb2", u"室与室之间腹板之和(m)B2＝", u"对T梁为0");
+    txthf = fields.add(1, "txthf", u"腹板高度(m)HF＝", u"对T梁为T梁的高度减上翼缘的平均厚度");
+    txtbx = fields.add(1, "txtbx", u"下翼缘平均宽度(m)BX＝", u"对T梁为0");
+    txthx = fields.add(1, "txthx", u"下翼缘底板厚度(m)HX＝", u"对T梁为0");
 }
 
 void frmpxylf::yunxin()

@@ -22,22 +22,6 @@ namespace {
 constexpr const char16_t* kWebWidth = u"梁截面腹板宽度(m)";
 constexpr const char16_t* kSlabWidth = u"板的截面宽度(m)";
 
-template <std::size_t N>
-QStringList listOf(const std::array<std::string_view, N>& names)
-{
-    QStringList list;
-    for (std::string_view name : names)
-        list << widgets::qs(name);
-    return list;
-}
-
-// An entry as if picked from the list.
-void choose(QComboBox* box, const QString& entry)
-{
-    box->setCurrentIndex(box->findText(entry));
-    box->setEditText(entry);
-}
-
 // TextN is labelled by Label(N + 5).
 const char16_t* const kFieldLabels[9] = {
     u"梁的计算跨径(m)",  u"梁的支点剪力(KN)",   u"梁的跨中剪力(KN)",  kWebWidth,         u"梁的截面高度(m)",
@@ -76,8 +60,8 @@ frmjljs::frmjljs(Workspace& workspace) : workspace_(workspace)
                 Label9->setText(QString::fromUtf16(caption));
         });
 
-    const QStringList concrete = listOf(rcdesign::kConcreteGrades);
-    const QStringList steel = listOf(rcdesign::kSteelGrades);
+    const QStringList concrete = widgets::qsList(rcdesign::kConcreteGrades);
+    const QStringList steel = widgets::qsList(rcdesign::kSteelGrades);
     const struct {
         const char* name;
         const char* labelName;
@@ -120,11 +104,11 @@ frmjljs::frmjljs(Workspace& workspace) : workspace_(workspace)
 // The start values; "清空内容" brings them back.
 void frmjljs::resetInputs()
 {
-    choose(Combo1, QStringLiteral("25号"));
-    choose(Combo2, QStringLiteral("Ⅱ级"));
-    choose(Combo3, QStringLiteral("Ⅰ级"));
-    choose(Combo4, QStringLiteral("2"));
-    choose(Combo5, QStringLiteral("8"));
+    widgets::choose(Combo1, QStringLiteral("25号"));
+    widgets::choose(Combo2, QStringLiteral("Ⅱ级"));
+    widgets::choose(Combo3, QStringLiteral("Ⅰ级"));
+    widgets::choose(Combo4, QStringLiteral("2"));
+    widgets::choose(Combo5, QStringLiteral("8"));
     for (QLineEdit* field : Text)
         field->clear();
     Option1->setChecked(true);

@@ -27,22 +27,6 @@ const QString kFailureTitle = QStringLiteral("出错啦");
 constexpr const char16_t* kSectionWidth = u"截面宽度(m)B＝";
 constexpr const char16_t* kWebWidth = u"腹板宽度(m)B＝";
 
-template <std::size_t N>
-QStringList listOf(const std::array<std::string_view, N>& names)
-{
-    QStringList list;
-    for (std::string_view name : names)
-        list << widgets::qs(name);
-    return list;
-}
-
-// A grade as if picked from the list (or typed, when it is not in the list).
-void choose(QComboBox* box, const QString& grade)
-{
-    box->setCurrentIndex(box->findText(grade));
-    box->setEditText(grade);
-}
-
 struct FieldRow {
     int number;  // TextN, labelled by Label(N + 3)
     const char16_t* label;
@@ -88,8 +72,8 @@ frmswgj::frmswgj(Workspace& workspace) : workspace_(workspace)
         materialGrid->addWidget(box, row, 1);
         return box;
     };
-    const QStringList concrete = listOf(rcdesign::kConcreteGrades);
-    const QStringList steel = listOf(rcdesign::kSteelGrades);
+    const QStringList concrete = widgets::qsList(rcdesign::kConcreteGrades);
+    const QStringList steel = widgets::qsList(rcdesign::kSteelGrades);
     Combo1 = addGrade(0, "Label1", u"混凝土标号", "Combo1", concrete);
     Combo2 = addGrade(1, "Label2", u"受拉钢筋", "Combo2", steel);
     Combo3 = addGrade(2, "Label3", u"受压钢筋", "Combo3", steel);
@@ -98,7 +82,7 @@ frmswgj::frmswgj(Workspace& workspace) : workspace_(workspace)
         const std::string grade = widgets::listText(Combo2);
         for (std::string_view steelGrade : rcdesign::kSteelGrades)
             if (grade == steelGrade)
-                choose(Combo3, Combo2->currentText());
+                widgets::choose(Combo3, Combo2->currentText());
     });
 
     QGroupBox* kinds = widgets::frame(input, "Frame3", QStringLiteral("截面选择"));
@@ -163,9 +147,9 @@ frmswgj::frmswgj(Workspace& workspace) : workspace_(workspace)
 
     // Fresh window: empty fields, the usual grades, design of a rectangle
     // taken from the section properties, the moment from the load combinations.
-    choose(Combo1, QStringLiteral("25号"));
-    choose(Combo2, QStringLiteral("Ⅱ级"));
-    choose(Combo3, QStringLiteral("Ⅱ级"));
+    widgets::choose(Combo1, QStringLiteral("25号"));
+    widgets::choose(Combo2, QStringLiteral("Ⅱ级"));
+    widgets::choose(Combo3, QStringLiteral("Ⅱ级"));
     Option4->setChecked(true);
     Option1->setChecked(true);
     text(11)->setText(workspace_.windows.controlText(QStringLiteral("frmhzzh"), QStringLiteral("Text9")));
@@ -236,9 +220,9 @@ void frmswgj::qk()
 {
     for (QLineEdit* f : Text)
         f->clear();
-    choose(Combo1, QStringLiteral("25号"));
-    choose(Combo2, QStringLiteral("Ⅱ级"));
-    choose(Combo3, QStringLiteral("Ⅱ级"));
+    widgets::choose(Combo1, QStringLiteral("25号"));
+    widgets::choose(Combo2, QStringLiteral("Ⅱ级"));
+    widgets::choose(Combo3, QStringLiteral("Ⅱ级"));
     Option4->setChecked(true);
     Option1->setChecked(true);
 }

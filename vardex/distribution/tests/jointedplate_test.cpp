@@ -24,6 +24,8 @@ struct LaneCase {
     double BB, RB, NN;
 };
 
+void PrintTo(const LaneCase& c, std::ostream* os) { *os << "BB " << c.BB << ", RB " << c.RB; }
+
 class LaneCount : public testing::TestWithParam<LaneCase> {};
 
 TEST_P(LaneCount, IsTheWholeLanesOf3_1mBetweenTheKerbsAtMostFour)
@@ -42,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Decks, LaneCount,
 struct ImpactCase {
     double LL, mu;
 };
+
+void PrintTo(const ImpactCase& c, std::ostream* os) { *os << "LL " << c.LL; }
 
 class Impact : public testing::TestWithParam<ImpactCase> {};
 
@@ -325,6 +329,8 @@ struct LaneLoading {
     double NN;
     double m;
 };
+
+void PrintTo(const LaneLoading& c, std::ostream* os) { *os << "NN " << c.NN; }
 
 class Vehicles : public testing::TestWithParam<LaneLoading> {};
 
