@@ -19,10 +19,16 @@ constexpr double G = 0.425;  // shear modulus as a fraction of E
 constexpr int kHarmonics[] = {1, 3, 5, 7};
 constexpr double kConvergence = 1e-6;
 
-// The hyperbolic functions from two exponentials each, as the closed form is
+// ch x and sh x from the two exponentials e^x and e^−x, as the closed form is
 // written; an exponential that overflows fails the run.
-double sh(double x) { return checked((exponential(x) - exponential(-x)) / 2); }
-double ch(double x) { return checked((exponential(x) + exponential(-x)) / 2); }
+struct Hyperbolic {
+    double ch, sh;
+};
+Hyperbolic hyperbolic(double x)
+{
+    const double up = exponential(x), down = exponential(-x);
+    return {checked((up + down) / 2), checked((up - down) / 2)};
+}
 
 }  // namespace
 
@@ -55,8 +61,9 @@ OrthotropicPlate::Harmonic OrthotropicPlate::harmonic(int m) const
     h.F = divide(1, checked(4 * a * (m * m * m) * (c_ * c_ * c_) * E * JY_));
     h.P = checked(a * common::kPi * thetaM);
     h.Q = checked(b * common::kPi * thetaM);
-    h.shP = sh(h.P);
-    h.chP = ch(h.P);
+    const Hyperbolic P = hyperbolic(h.P);
+    h.shP = P.sh;
+    h.chP = P.ch;
     h.sinQ = std::sin(h.Q);
     h.cosQ = std::cos(h.Q);
     const double k = 2 * a * a - 2 * b * b;
@@ -79,10 +86,11 @@ OrthotropicPlate::Edges OrthotropicPlate::edges(const Harmonic& h, double y) con
     const double u = divide(common::kPi * y, B_);
     const double p = checked(u * h.aTheta);
     const double q = checked(u * h.bTheta);
-    const double g1 = std::cos(q) * ch(p);
-    const double g2 = std::sin(q) * sh(p);
-    const double g3 = std::cos(q) * sh(p);
-    const double g4 = std::sin(q) * ch(p);
+    const Hyperbolic hp = hyperbolic(p);
+    const double g1 = std::cos(q) * hp.ch;
+    const double g2 = std::sin(q) * hp.sh;
+    const double g3 = std::cos(q) * hp.sh;
+    const double g4 = std::sin(q) * hp.ch;
     const double R1 = checked(h.c1 * g1 - h.c2 * g2);
     const double R2 = checked(h.c1 * g3 - h.c2 * g4);
     const double R3 = checked(h.c3 * g3 - h.c4 * g4);
@@ -104,19 +112,42 @@ OrthotropicPlate::Edges OrthotropicPlate::edges(const Harmonic& h, double y) con
     return k;
 }
 
+OrthotropicPlate::BeamPart OrthotropicPlate::beamPart(const Harmonic& h, double e) const
+{
+    const double pe = checked(e * a_ * c_ * h.m);
+    const double qe = checked(e * b_ * c_ * h.m);
+    const Hyperbolic hpe = hyperbolic(pe);
+    return {std::cos(qe), std::sin(qe), hpe.ch, hpe.sh};
+}
+
+std::vector<OrthotropicPlate::BeamPart> OrthotropicPlate::beamPartsAt(double e) const
+{
+    std::vector<BeamPart> parts;
+    for (const Harmonic& h : harmonics_)
+        parts.push_back(beamPart(h, e));
+    return parts;
+}
+
+OrthotropicPlate::BeamParts OrthotropicPlate::beamParts(const BeamCoordinates& YB, long N) const
+{
+    BeamParts beams(static_cast<std::size_t>(N + 1));
+    for (long i = 1; i <= N; ++i)
+        beams[static_cast<std::size_t>(i)] = beamPartsAt(YB[i]);
+    return beams;
+}
+
 // The edge part (A1 .. A4 over the beam's place e) and the part of an
 // unbounded plate, which falls off with the distance d from the load.
-double OrthotropicPlate::termAt(const Harmonic& h, const Edges& k, double e, double y) const
+double OrthotropicPlate::termAt(const Harmonic& h, const Edges& k, const BeamPart& p, double e, double y) const
 {
     const double a = a_, b = b_;
-    const double pe = checked(e * a * c_ * h.m);
-    const double qe = checked(e * b * c_ * h.m);
     const double d = std::fabs(e - y);
     const double pd = checked(d * a * c_ * h.m);
     const double qd = checked(d * b * c_ * h.m);
-    const double T = std::cos(qe) * ch(pe) * k.A1 + std::cos(qe) * sh(pe) * k.A2 +
-                     std::sin(qe) * ch(pe) * divide(k.A3, b) + std::sin(qe) * sh(pe) * divide(k.A4, b) +
-                     (ch(pd) - sh(pd)) * (std::cos(qd) + divide(a, b) * std::sin(qd)) * h.F;
+    const Hyperbolic hpd = hyperbolic(pd);
+    const double T = p.cosQe * p.chPe * k.A1 + p.cosQe * p.shPe * k.A2 + p.sinQe * p.chPe * divide(k.A3, b) +
+                     p.sinQe * p.shPe * divide(k.A4, b) +
+                     (hpd.ch - hpd.sh) * (std::cos(qd) + divide(a, b) * std::sin(qd)) * h.F;
     // Harmonic m of a unit load at mid-span has the sign of sin(m·π/2).
     return checked((h.m - 1) / 2 % 2 == 0 ? T : -T);
 }
@@ -125,7 +156,7 @@ double OrthotropicPlate::term(int m, double e, double y) const
 {
     for (const Harmonic& h : harmonics_)
         if (h.m == m)
-            return termAt(h, edges(h, y), e, y);
+            return termAt(h, edges(h, y), beamPart(h, e), e, y);
     throw RunFailure("no such series term");
 }
 
@@ -137,11 +168,12 @@ std::vector<OrthotropicPlate::Edges> OrthotropicPlate::edgesAt(double y) const
     return k;
 }
 
-double OrthotropicPlate::series(const std::vector<Edges>& k, double e, double y) const
+double OrthotropicPlate::series(const std::vector<Edges>& k, const std::vector<BeamPart>& p, double e,
+                                double y) const
 {
     double W = 0;
     for (std::size_t n = 0; n < harmonics_.size(); ++n) {
-        const double t = termAt(harmonics_[n], k[n], e, y);
+        const double t = termAt(harmonics_[n], k[n], p[n], e, y);
         W = checked(W + t);
         if (std::fabs(divide(t, W)) < kConvergence)
             break;
@@ -149,14 +181,15 @@ double OrthotropicPlate::series(const std::vector<Edges>& k, double e, double y)
     return W;
 }
 
-double OrthotropicPlate::deflection(double e, double y) const { return series(edgesAt(y), e, y); }
+double OrthotropicPlate::deflection(double e, double y) const { return series(edgesAt(y), beamPartsAt(e), e, y); }
 
-void OrthotropicPlate::deflections(const BeamCoordinates& YB, long N, double y, std::vector<double>& W) const
+void OrthotropicPlate::deflections(const BeamParts& beams, const BeamCoordinates& YB, long N, double y,
+                                   std::vector<double>& W) const
 {
     const std::vector<Edges> k = edgesAt(y);
     W.assign(static_cast<std::size_t>(N + 1), 0.0);
     for (long i = 1; i <= N; ++i)
-        W[static_cast<std::size_t>(i)] = series(k, YB[i], y);
+        W[static_cast<std::size_t>(i)] = series(k, beams.at(static_cast<std::size_t>(i)), YB[i], y);
 }
 
 double PlateOrdinates::eta(long i, long j) const
@@ -199,9 +232,10 @@ PlateOrdinates plateOrdinates(const PlateInput& in)
         r.Y[static_cast<std::size_t>(j)] = checked((j - 1) * in.DX + r.Y[1]);
 
     const OrthotropicPlate plate(in, r.B);
+    const OrthotropicPlate::BeamParts beams = plate.beamParts(r.YB, r.N);
     std::vector<double> W;
     for (long j = 1; j <= r.NP; ++j) {
-        plate.deflections(r.YB, r.N, r.Y[static_cast<std::size_t>(j)], W);
+        plate.deflections(beams, r.YB, r.N, r.Y[static_cast<std::size_t>(j)], W);
         double S = 0;
         for (long i = 1; i <= r.N; ++i)
             S = checked(S + W[static_cast<std::size_t>(i)]);

@@ -59,8 +59,17 @@ public:
     // The deflection at e under a unit load at y: the terms added while they
     // still change the sum by 1e-6 of it or more, at most up to m = 7.
     double deflection(double e, double y) const;
+
+    // What a term takes from the beam's place e alone: cos and sin of qe, ch and
+    // sh of pe. Worked out once per beam and harmonic, not once per load point.
+    struct BeamPart {
+        double cosQe, sinQe, chPe, shPe;
+    };
+    using BeamParts = std::vector<std::vector<BeamPart>>;  // [beam i][harmonic]
+    BeamParts beamParts(const BeamCoordinates& YB, long N) const;
     // The deflections W(1 .. N) of the beams at YB under a unit load at y.
-    void deflections(const BeamCoordinates& YB, long N, double y, std::vector<double>& W) const;
+    void deflections(const BeamParts& beams, const BeamCoordinates& YB, long N, double y,
+                     std::vector<double>& W) const;
 
 private:
     // The constants of one harmonic that do not depend on the load point.
@@ -74,9 +83,11 @@ private:
     };
     Harmonic harmonic(int m) const;
     Edges edges(const Harmonic& h, double y) const;
-    double termAt(const Harmonic& h, const Edges& k, double e, double y) const;
+    BeamPart beamPart(const Harmonic& h, double e) const;
+    double termAt(const Harmonic& h, const Edges& k, const BeamPart& p, double e, double y) const;
     // The series for a load at y, with the edge constants of every harmonic for that y.
-    double series(const std::vector<Edges>& k, double e, double y) const;
+    double series(const std::vector<Edges>& k, const std::vector<BeamPart>& p, double e, double y) const;
+    std::vector<BeamPart> beamPartsAt(double e) const;
     std::vector<Edges> edgesAt(double y) const;
 
     double B_, JY_;
