@@ -5,10 +5,13 @@
 //   bench [--runs N] [--only TEXT]   (only the figures whose label holds TEXT)
 //   bench --start PROGRAM | --memory PROGRAM    (used by bench itself)
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -27,47 +30,134 @@
 
 namespace {
 
-// The largest run of each calculator: how its window is opened, what is typed
-// and ticked, and the command. A calculator joins the benchmark as one entry.
+// The largest run of each calculator: how its window is opened, the option
+// buttons selected, the list entries picked, what is typed and ticked, and
+// the commands, in order. A calculator joins the benchmark as one entry.
 struct LargestRun {
     const char* program;
     const char* opener;  // menu item of the start window, or nullptr
     const char* label;
+    std::vector<const char*> options;
+    std::vector<std::pair<const char*, const char*>> picks;
     std::vector<std::pair<const char*, const char*>> fields;
     std::vector<const char*> ticks;
-    const char* command;  // WINDOW.ACTION or WINDOW.BUTTON
+    std::vector<const char*> commands;  // each WINDOW.ACTION or WINDOW.BUTTON
+    // The message that closes a good run, or nullptr where a good run shows
+    // none; any other message means the run failed.
+    const char* closing;
 };
 
 const LargestRun kLargestRuns[] = {
-    {"vardex", "frmqljs.pxsy", "eccentric pressure, N = 1000, all loads",
-     {{"frmpxylf.txtrr", "0.75"}, {"frmpxylf.txtbb", "7"}, {"frmpxylf.txtaa", "1.6"}, {"frmpxylf.txtll", "19.5"},
-      {"frmpxylf.txtn", "1000"}, {"frmpxylf.txtc0", "2"}, {"frmpxylf.txtbs", "1.6"}, {"frmpxylf.txths", "0.14"},
-      {"frmpxylf.txtb1", "0.18"}, {"frmpxylf.txtb2", "0"}, {"frmpxylf.txthf", "1.16"}, {"frmpxylf.txtbx", "0"},
-      {"frmpxylf.txthx", "0"}},
-     {"frmpxylf.chkrq", "frmpxylf.chkqc", "frmpxylf.chkgc", "frmpxylf.chkld"},
-     "frmpxylf.yunxin"},
-    {"vardex", "frmqljs.gjt", "section properties, box section",
-     {{"frmjmtx.Text1", "2.4"}, {"frmjmtx.Text2", "0.2"}, {"frmjmtx.Text3", "0.4"}, {"frmjmtx.Text4", "0.2"},
-      {"frmjmtx.Text5", "1.6"}, {"frmjmtx.Text6", "1.8"}, {"frmjmtx.Text7", "0.2"}},
-     {},
-     "frmjmtx.yunxin"},
-    {"vardex", "frmqljs.gjjb", "jointed plate, N = 50, BB = 50.45, all loads",
-     {{"frmgjj.txtbb", "50.45"}, {"frmgjj.txtrb", "0.75"}, {"frmgjj.txtc", "1"}, {"frmgjj.txtll", "20"},
-      {"frmgjj.txtn", "50"}, {"frmgjj.txtd1", "0"}, {"frmgjj.txth1", "0"}, {"frmgjj.txtii", "0.05"},
-      {"frmgjj.txtit", "0.01"}},
-     {"frmgjj.chkrq", "frmgjj.chkq10", "frmgjj.chkq15", "frmgjj.chkq20", "frmgjj.chkq25", "frmgjj.chkld50",
-      "frmgjj.chkg80", "frmgjj.chkg100", "frmgjj.chkg120"},
-     "frmgjj.yunxin"},
-    {"vardex", "frmqljs.bnb", "orthotropic plate, N = 15, NP = 1950, detailed",
-     {{"frmbnbf.txtn", "15"}, {"frmbnbf.txtl", "25"}, {"frmbnbf.txtxb", "15"}, {"frmbnbf.txtrb", "1.5"},
-      {"frmbnbf.txtlb", "1.2"}, {"frmbnbf.txtjx", "0.03"}, {"frmbnbf.txtjy", "0.004"}, {"frmbnbf.txtjtxy", "0.006"},
-      {"frmbnbf.txtdx", "0.0092355053873782"}},
-     {"frmbnbf.Check1"},
-     "frmbnbf.yunx"},
-    {"lismera", nullptr, "Lismera, about 95,000 stakes",
-     {{"Form1.Text1", "10000"}, {"Form1.Text2", "170"}, {"Form1.Text3", "320000"}, {"Form1.Text4", "100"}},
-     {},
-     "Form1.Command1"},
+    {.program = "vardex", .opener = "frmqljs.pxsy",
+     .label = "eccentric pressure, N = 1000, all loads",
+     .fields = {{"frmpxylf.txtrr", "0.75"}, {"frmpxylf.txtbb", "7"}, {"frmpxylf.txtaa", "1.6"},
+                {"frmpxylf.txtll", "19.5"}, {"frmpxylf.txtn", "1000"}, {"frmpxylf.txtc0", "2"},
+                {"frmpxylf.txtbs", "1.6"}, {"frmpxylf.txths", "0.14"}, {"frmpxylf.txtb1", "0.18"},
+                {"frmpxylf.txtb2", "0"}, {"frmpxylf.txthf", "1.16"}, {"frmpxylf.txtbx", "0"},
+                {"frmpxylf.txthx", "0"}},
+     .ticks = {"frmpxylf.chkrq", "frmpxylf.chkqc", "frmpxylf.chkgc", "frmpxylf.chkld"},
+     .commands = {"frmpxylf.yunxin"},
+     .closing = "本程序已经完成计算，谢谢您的使用！"},
+    {.program = "vardex", .opener = "frmqljs.gjt",
+     .label = "section properties, box section",
+     .fields = {{"frmjmtx.Text1", "2.4"}, {"frmjmtx.Text2", "0.2"}, {"frmjmtx.Text3", "0.4"},
+                {"frmjmtx.Text4", "0.2"}, {"frmjmtx.Text5", "1.6"}, {"frmjmtx.Text6", "1.8"},
+                {"frmjmtx.Text7", "0.2"}},
+     .commands = {"frmjmtx.yunxin"},
+     .closing = "谢谢使用！"},
+    {.program = "vardex", .opener = "frmqljs.gjjb",
+     .label = "jointed plate, N = 50, BB = 50.45, all loads",
+     .fields = {{"frmgjj.txtbb", "50.45"}, {"frmgjj.txtrb", "0.75"}, {"frmgjj.txtc", "1"}, {"frmgjj.txtll", "20"},
+                {"frmgjj.txtn", "50"}, {"frmgjj.txtd1", "0"}, {"frmgjj.txth1", "0"}, {"frmgjj.txtii", "0.05"},
+                {"frmgjj.txtit", "0.01"}},
+     .ticks = {"frmgjj.chkrq", "frmgjj.chkq10", "frmgjj.chkq15", "frmgjj.chkq20", "frmgjj.chkq25", "frmgjj.chkld50",
+               "frmgjj.chkg80", "frmgjj.chkg100", "frmgjj.chkg120"},
+     .commands = {"frmgjj.yunxin"},
+     .closing = "已经完成计算，谢谢您的使用！"},
+    {.program = "vardex", .opener = "frmqljs.bnb",
+     .label = "orthotropic plate, N = 15, NP = 1950, detailed",
+     .fields = {{"frmbnbf.txtn", "15"}, {"frmbnbf.txtl", "25"}, {"frmbnbf.txtxb", "15"}, {"frmbnbf.txtrb", "1.5"},
+                {"frmbnbf.txtlb", "1.2"}, {"frmbnbf.txtjx", "0.03"}, {"frmbnbf.txtjy", "0.004"},
+                {"frmbnbf.txtjtxy", "0.006"}, {"frmbnbf.txtdx", "0.0092355053873782"}},
+     .ticks = {"frmbnbf.Check1"},
+     .commands = {"frmbnbf.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
+    // The heaviest classes at 75 m, the longest span that no table of either
+    // exceeds; the crawler's quarter-span moment is interpolated there.
+    {.program = "vardex", .opener = "frmqljs.wjjl",
+     .label = "vehicle loads, super-20 and crawler-50, 75 m",
+     .options = {"frmwjjl.Option3"},
+     .picks = {{"frmwjjl.cbosj", "汽车-超20级"}, {"frmwjjl.cboys", "履带-50"}},
+     .fields = {{"frmwjjl.Text1", "75"}, {"frmwjjl.Text9", ".6"}, {"frmwjjl.Text10", ".5"}},
+     .commands = {"frmwjjl.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
+    // Every effect given, so that every sum and share is worked out.
+    {.program = "vardex", .opener = "frmqljs.hzzh",
+     .label = "load combinations, all eight effects",
+     .fields = {{"frmhzzh.txtsg", "100"}, {"frmhzzh.txtsqc", "50"}, {"frmhzzh.txtsgc", "80"},
+                {"frmhzzh.Text1", "10"}, {"frmhzzh.txtsqt", "1"}, {"frmhzzh.Text2", "2"}, {"frmhzzh.Text3", "3"},
+                {"frmhzzh.Text4", "4"}},
+     .commands = {"frmhzzh.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
+    // An I section, both flanges and the web, designed under a moment that
+    // puts its lower flange in compression and the zone down into the web,
+    // near the largest the section takes (1900 kN·m asks for a larger one).
+    {.program = "vardex", .opener = "frmqljs.jxl",
+     .label = "flexural member, I section design",
+     .options = {"frmswgj.Option3", "frmswgj.Option4"},
+     .picks = {{"frmswgj.Combo1", "30号"}},
+     .fields = {{"frmswgj.Text1", ".5"}, {"frmswgj.Text2", ".1"}, {"frmswgj.Text3", ".6"}, {"frmswgj.Text4", ".12"},
+                {"frmswgj.Text5", ".2"}, {"frmswgj.Text6", "1"}, {"frmswgj.Text8", ".05"},
+                {"frmswgj.Text11", "-1800"}},
+     .commands = {"frmswgj.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
+    // Twenty bent-up rows, the most the row table holds: the main steel at
+    // the support 1.06 m below the compression face makes the spacing short.
+    {.program = "vardex", .opener = "frmqljs.shouj",
+     .label = "shear reinforcement, 20 bent-up rows",
+     .fields = {{"frmjljs.Text1", "19.5"}, {"frmjljs.Text2", "400"}, {"frmjljs.Text3", "80"},
+                {"frmjljs.Text4", "0.18"}, {"frmjljs.Text5", "1.3"}, {"frmjljs.Text6", "2.5"},
+                {"frmjljs.Text7", "0.1"}, {"frmjljs.Text8", "1.06"}, {"frmjljs.Text9", "0.05"}},
+     .commands = {"frmjljs.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
+    {.program = "lismera",
+     .label = "Lismera, about 95,000 stakes",
+     .fields = {{"Form1.Text1", "10000"}, {"Form1.Text2", "170"}, {"Form1.Text3", "320000"}, {"Form1.Text4", "100"}},
+     .commands = {"Form1.Command1"}},
+    // The heaviest load class: two equivalent layers of fill worked out.
+    {.program = "dravok",
+     .label = "Dravok, 6 m wall, super-20 and trailer-120",
+     .picks = {{"Form1.cbohz", "汽超20,挂120"}},
+     .fields = {{"Form1.txth", "6"}, {"Form1.txtn", "0.25"}, {"Form1.txtm", "0.05"}, {"Form1.txtb1", "1.6"},
+                {"Form1.txtt1", "0.3"}, {"Form1.txtt2", "0.3"}, {"Form1.txthd", "0.8"}, {"Form1.txtn1", "5"},
+                {"Form1.txtr1", "23"}, {"Form1.txta1", "2"}, {"Form1.txtm0", "1.5"}, {"Form1.txtbb", "12"},
+                {"Form1.txtd1", "0.75"}, {"Form1.txtr", "18"}, {"Form1.txtfa", "35"}, {"Form1.txtdt", "17.5"},
+                {"Form1.txtl1", "10"}, {"Form1.txtff", "0.5"}, {"Form1.txts0", "400"}},
+     .commands = {"Form1.yunxing"}},
+    // As the flexural member window's.
+    {.program = "benmor",
+     .label = "Benmor, I section design",
+     .options = {"Form1.Option3", "Form1.Option4"},
+     .picks = {{"Form1.Combo1", "30号"}},
+     .fields = {{"Form1.Text1", ".5"}, {"Form1.Text2", ".1"}, {"Form1.Text3", ".6"}, {"Form1.Text4", ".12"},
+                {"Form1.Text5", ".2"}, {"Form1.Text6", "1"}, {"Form1.Text8", ".05"}, {"Form1.Text11", "-1800"}},
+     .commands = {"Form1.yunx"}},
+    // The T member: the flange as well as the web in the stresses.
+    {.program = "stelvan",
+     .label = "Stelvan, T member",
+     .options = {"Form1.opttx"},
+     .picks = {{"Form1.cbohnt", "25号"}, {"Form1.cbogj", "Ⅱ级"}},
+     .fields = {{"Form1.txtagl", "12.566"}, {"Form1.txtagy", "4"}, {"Form1.txtbcl", "6"}, {"Form1.txtbcy", "4"},
+                {"Form1.txth", "1.0"}, {"Form1.txtb", "0.2"}, {"Form1.txthi", "0.2"}, {"Form1.txtbi", "1.6"},
+                {"Form1.txtmj", "300"}},
+     .commands = {"Form1.cmdrun"}},
+    // All three steps of a footing: its width, its depth, its steel.
+    {.program = "ferrow",
+     .label = "Ferrow, width, depth and steel",
+     .picks = {{"Form1.fc", "C15"}, {"Form1.fy", "310"}},
+     .fields = {{"Form1.F", "600"}, {"Form1.R", "180"}, {"Form1.MS", "1.5"}, {"Form1.TRZ", "20"},
+                {"Form1.a", "0.37"}, {"Form1.b", "1.2"}, {"Form1.h0", "450"}},
+     .commands = {"Form1.Cmdjckd", "Form1.Cmdyxgd", "Form1.cmdgjmj"}},
 };
 
 double median(std::vector<double> v)
@@ -157,50 +247,92 @@ void reportAppend(int runs)
     }
 }
 
+// The report a run appends to: the report texts of the window and the lines
+// of its list boxes. Empty for a window whose results are only fields.
 QString reportOf(QWidget* w)
 {
     QString text;
     for (widgets::ReportArea* a : w->findChildren<widgets::ReportArea*>())
         text += a->reportText();
+    for (QListWidget* list : w->findChildren<QListWidget*>())
+        for (int i = 0; i < list->count(); ++i)
+            text += list->item(i)->text() + u'\n';
     return text;
 }
 
-// (2), (3): each calculator's largest run from the command to the painted
-// report, against one frame and against one insert of the text it added.
-void largestRuns(int runs, const QString& only)
+// Opens the run's window and enters its inputs, as a user would.
+void enterInputs(const LargestRun& run)
 {
+    auto named = [](const char* name) { return control(QString::fromLatin1(name)); };
+    if (run.opener)
+        qobject_cast<QAction*>(named(run.opener))->trigger();
+    for (const char* name : run.options)
+        qobject_cast<QAbstractButton*>(named(name))->click();
+    for (const auto& [name, entry] : run.picks) {
+        auto* box = qobject_cast<QComboBox*>(named(name));
+        const int index = box->findText(QString::fromUtf8(entry), Qt::MatchExactly);
+        if (index < 0) {
+            std::fprintf(stderr, "bench: %s has no entry %s\n", name, entry);
+            std::exit(2);
+        }
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    for (const auto& [name, text] : run.fields)
+        qobject_cast<QLineEdit*>(named(name))->setText(QString::fromUtf8(text));
+    for (const char* name : run.ticks)
+        qobject_cast<QCheckBox*>(named(name))->setChecked(true);
+}
+
+void runCommand(const char* name)
+{
+    QObject* command = control(QString::fromLatin1(name));
+    if (auto* a = qobject_cast<QAction*>(command))
+        a->trigger();
+    else
+        QMetaObject::invokeMethod(command, "click");
+}
+
+// (2), (3): each calculator's largest run from the commands to the painted
+// window, against one frame and against one insert of the text it added to
+// its report. A run that shows any message but its closing one failed: it is
+// named with its messages instead of its figures.
+bool largestRuns(int runs, const QString& only)
+{
+    bool allGood = true;
     for (const LargestRun& run : kLargestRuns) {
         if (!QString::fromUtf8(run.label).contains(only))
             continue;
         std::vector<double> spent, floor;
-        for (int r = 0; r < runs; ++r) {
+        QStringList unexpected;
+        bool hasReport = false;
+        for (int r = 0; r < runs && unexpected.isEmpty(); ++r) {
             scenario::Transcript quiet;
             quiet.divert([](const QString&) {});
             scenario::ScriptedPlatform platform(quiet);
-            platform.runUnattended([](QWidget*, const QString&, const QString&) {});
+            QStringList messages;
+            platform.runUnattended([&messages](QWidget*, const QString& text, const QString&) { messages << text; });
             QWidget* main = scenario::suitePrograms().at(QString::fromLatin1(run.program))(platform.services());
             settle();
-            if (run.opener)
-                qobject_cast<QAction*>(control(QString::fromLatin1(run.opener)))->trigger();
-            for (const auto& [name, text] : run.fields)
-                qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)))->setText(QString::fromUtf8(text));
-            for (const char* name : run.ticks)
-                qobject_cast<QCheckBox*>(control(QString::fromLatin1(name)))->setChecked(true);
+            enterInputs(run);
             settle();
+            messages.clear();
             const QString before = reportOf(main);
 
-            QObject* command = control(QString::fromLatin1(run.command));
             QElapsedTimer t;
             t.start();
-            if (auto* a = qobject_cast<QAction*>(command))
-                a->trigger();
-            else
-                QMetaObject::invokeMethod(command, "click");
+            for (const char* command : run.commands)
+                runCommand(command);
             settle();
             main->repaint();
             spent.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
 
+            const QStringList closing = run.closing ? QStringList{QString::fromUtf8(run.closing)} : QStringList{};
+            if (messages != closing)
+                unexpected = messages.isEmpty() ? QStringList{QStringLiteral("no closing message")} : messages;
+
             const QString after = reportOf(main);
+            hasReport = !after.isEmpty();
             const bool appended = after.startsWith(before);
             PlainBox plain(appended ? QString(before).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
             floor.push_back(plain.insert(QString(appended ? after.mid(before.size()) : after)
@@ -208,9 +340,18 @@ void largestRuns(int runs, const QString& only)
             scenario::closeProgramWindows();
             settle();
         }
-        std::printf("(2) %-40s %7.2f ms = %.2f frames of 16 ms, one insert of its report %6.2f ms, ratio %.2f\n",
-                    run.label, median(spent), median(spent) / 16, median(floor), median(spent) / median(floor));
+        if (!unexpected.isEmpty()) {
+            std::printf("(2) %-46s FAILED, the run showed: %s\n", run.label, qPrintable(unexpected.join(u" | ")));
+            allGood = false;
+        } else if (hasReport) {
+            std::printf("(2) %-46s %7.2f ms = %.2f frames of 16 ms, one insert of its report %6.2f ms, ratio %.2f\n",
+                        run.label, median(spent), median(spent) / 16, median(floor), median(spent) / median(floor));
+        } else {
+            std::printf("(2) %-46s %7.2f ms = %.2f frames of 16 ms, no report\n", run.label, median(spent),
+                        median(spent) / 16);
+        }
     }
+    return allGood;
 }
 
 // One child process: start to first paint (ms, measured here) and its peak memory.
@@ -322,8 +463,8 @@ int main(int argc, char* argv[])
     std::printf("medians of %d runs, platform %s\n", runs, qPrintable(QGuiApplication::platformName()));
     if (QStringLiteral("report append").contains(only))
         reportAppend(runs);
-    largestRuns(runs, only);
+    const bool allGood = largestRuns(runs, only);
     if (QStringLiteral("start-up and memory").contains(only))
         startAndMemory(runs);
-    return 0;
+    return allGood ? 0 : 1;
 }
