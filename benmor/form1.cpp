@@ -31,17 +31,6 @@ private:
     QListWidget* list_;
 };
 
-// A handler that runs when its option becomes selected, by the user or by
-// the window, and not when it is selected already.
-template <typename Handler>
-void onSelected(QRadioButton* option, QObject* owner, Handler handler)
-{
-    QObject::connect(option, &QRadioButton::toggled, owner, [handler](bool on) {
-        if (on)
-            handler();
-    });
-}
-
 const QString kConcreteDefault = QStringLiteral("25号");
 const QString kSteelDefault = QStringLiteral("Ⅱ级");
 
@@ -145,16 +134,16 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
 
     const QString sectionWidth = QStringLiteral("截面宽度(m)B＝");
     const QString webWidth = QStringLiteral("腹板宽度(m)B＝");
-    onSelected(Option1, this, [this, sectionWidth] { showFlanges(false, false, sectionWidth); });
-    onSelected(Option2, this, [this, webWidth] { showFlanges(true, false, webWidth); });
-    onSelected(Option3, this, [this, webWidth] { showFlanges(true, true, webWidth); });
+    widgets::onSelected(Option1, this, [this, sectionWidth] { showFlanges(false, false, sectionWidth); });
+    widgets::onSelected(Option2, this, [this, webWidth] { showFlanges(true, false, webWidth); });
+    widgets::onSelected(Option3, this, [this, webWidth] { showFlanges(true, true, webWidth); });
     // The tension bars are given only to the check.
     auto showTensionBars = [this](bool shown) {
         setShown(Text7, Label10, shown);
         setShown(Text12, Label15, shown);
     };
-    onSelected(Option4, this, [showTensionBars] { showTensionBars(false); });
-    onSelected(Option5, this, [showTensionBars] { showTensionBars(true); });
+    widgets::onSelected(Option4, this, [showTensionBars] { showTensionBars(false); });
+    widgets::onSelected(Option5, this, [showTensionBars] { showTensionBars(true); });
     // Picking a tension steel grade gives the compression steel the same grade.
     connect(Combo2, &QComboBox::activated, this, [this] {
         for (std::string_view g : rcdesign::kSteelGrades)

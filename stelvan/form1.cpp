@@ -32,14 +32,8 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     opttx = widgets::optionButton(data, "opttx", QStringLiteral("T型构件"));
     grid->addWidget(optjx, 0, 1);
     grid->addWidget(opttx, 0, 3);
-    connect(optjx, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optjx_Click();
-    });
-    connect(opttx, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            opttx_Click();
-    });
+    widgets::onSelected(optjx, this, [this] { optjx_Click(); });
+    widgets::onSelected(opttx, this, [this] { opttx_Click(); });
 
     // Two columns of label and input; labels the window never changes are
     // numbered in the order they stand.

@@ -85,6 +85,14 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
     return named(new QCheckBox(caption, parent), name);
 }
 
+void onSelected(QRadioButton* option, QObject* owner, const std::function<void()>& handler)
+{
+    QObject::connect(option, &QRadioButton::toggled, owner, [handler](bool on) {
+        if (on)
+            handler();
+    });
+}
+
 QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& entries)
 {
     auto* list = named(new QComboBox(parent), name);

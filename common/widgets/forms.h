@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
+class QObject;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -42,6 +43,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text);
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* optionButton(QWidget* parent, const char* name, const QString& caption);
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption);
+// Runs handler when the option becomes selected, by the user or by the
+// program, and not when it is selected already or loses the selection.
+void onSelected(QRadioButton* option, QObject* owner, const std::function<void()>& handler);
 // An editable drop-down list holding entries in this order; it also takes typed text.
 QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& entries);
 // The same list showing no text until something is chosen or typed.

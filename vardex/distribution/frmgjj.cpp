@@ -63,14 +63,6 @@ QGroupBox* optionPair(QWidget* parent, const char* name, const char16_t* caption
     return frame;
 }
 
-void onSelect(QRadioButton* button, QObject* context, const std::function<void()>& handler)
-{
-    QObject::connect(button, &QRadioButton::toggled, context, [handler](bool on) {
-        if (on)
-            handler();
-    });
-}
-
 }  // namespace
 
 frmgjj::frmgjj(Workspace& workspace) : workspace_(workspace)
@@ -98,10 +90,10 @@ frmgjj::frmgjj(Workspace& workspace) : workspace_(workspace)
                      0, 1);
     outer->addWidget(
         optionPair(central, "Frame3", u"橡胶支座", optkl, "optkl", u"考虑", optbkl, "optbkl", u"不考虑"), 0, 2);
-    onSelect(optgj, this, [this] { optgjClick(); });
-    onSelect(optjj, this, [this] { optjjClick(); });
-    onSelect(optkz, this, [this] { optkzClick(); });
-    onSelect(optzd, this, [this] { optzdClick(); });
+    widgets::onSelected(optgj, this, [this] { optgjClick(); });
+    widgets::onSelected(optjj, this, [this] { optjjClick(); });
+    widgets::onSelected(optkz, this, [this] { optkzClick(); });
+    widgets::onSelected(optzd, this, [this] { optzdClick(); });
 
     // The loads: the crowd, then the design vehicles and the checking loads
     // in a frame each.

@@ -55,10 +55,7 @@ frmjljs::frmjljs(Workspace& workspace) : workspace_(workspace)
     // Handlers run only when the selection really changes, whoever selects.
     const std::pair<QRadioButton*, const char16_t*> widths[] = {{Option1, kWebWidth}, {Option2, kSlabWidth}};
     for (const auto& [option, caption] : widths)
-        connect(option, &QRadioButton::toggled, this, [this, caption](bool on) {
-            if (on)
-                Label9->setText(QString::fromUtf16(caption));
-        });
+        widgets::onSelected(option, this, [this, caption] { Label9->setText(QString::fromUtf16(caption)); });
 
     const QStringList concrete = widgets::qsList(rcdesign::kConcreteGrades);
     const QStringList steel = widgets::qsList(rcdesign::kSteelGrades);

@@ -100,21 +100,12 @@ frmswgj::frmswgj(Workspace& workspace) : workspace_(workspace)
         {Option1, &frmswgj::chooseRectangle}, {Option2, &frmswgj::chooseT}, {Option3, &frmswgj::chooseI}};
     for (const auto& [option, handler] : handlers) {
         kindColumn->addWidget(option);
-        connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
+        widgets::onSelected(option, this, [this, handler] { (this->*handler)(); });
     }
     modeColumn->addWidget(Option4);
     modeColumn->addWidget(Option5);
-    connect(Option4, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            showTensionBars(false);
-    });
-    connect(Option5, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            showTensionBars(true);
-    });
+    widgets::onSelected(Option4, this, [this] { showTensionBars(false); });
+    widgets::onSelected(Option5, this, [this] { showTensionBars(true); });
 
     auto fieldFrame = [this, input](const char* name, const char16_t* caption, const auto& rows) {
         QGroupBox* frame = widgets::frame(input, name, QString::fromUtf16(caption));

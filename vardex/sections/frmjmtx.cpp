@@ -74,10 +74,7 @@ frmjmtx::frmjmtx(Workspace& workspace) : workspace_(workspace)
     for (QRadioButton* option : {Option1, Option2, Option3}) {
         kinds->addWidget(option);
         // Handlers run only when the selection really changes.
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                chooseKind();
-        });
+        widgets::onSelected(option, this, [this] { chooseKind(); });
     }
 
     auto frameOf = [this](QWidget* parent, const char* name, const char16_t* caption, const auto& rows,
