@@ -183,11 +183,10 @@ std::optional<QString> Form1::reportText(ReportWriter write) const
 
 void Form1::baoc()
 {
-    const auto path = platform::reportFile(platform_, this, reportFile_);
-    if (!path)
+    if (!platform::reportFile(platform_, this, reportFile_))
         return;
     if (const auto report = reportText(writeReport))
-        platform::appendReport(platform_, *path, *report);
+        platform::appendReportOrForget(platform_, reportFile_, *report);
 }
 
 void Form1::daying()

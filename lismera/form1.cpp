@@ -126,8 +126,8 @@ void Form1::runCommand(const std::function<void()>& command)
 
 void Form1::save()
 {
-    if (const auto path = platform::reportFile(platform_, this, reportFile_))
-        platform::appendReport(platform_, *path, Text6->reportText());
+    if (platform::reportFile(platform_, this, reportFile_))
+        platform::appendReportOrForget(platform_, reportFile_, Text6->reportText());
 }
 
 void Form1::print() { platform::printCopies(platform_, this, Text6->reportText()); }

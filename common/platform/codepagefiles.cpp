@@ -19,6 +19,12 @@ QByteArray CodePageFiles::localeCodePage()
 
 QByteArray CodePageFiles::reportCodePage(const QByteArray& localeSet)
 {
+    // GB18030 keeps every GBK and GB2312 character in its bytes and gives the
+    // rest (rare hanzi, emoji, symbols pasted from elsewhere) four-byte codes,
+    // so nothing is saved as "?".
+    static const QList<QByteArray> gbkSets = {"GBK", "CP936", "MS936", "WINDOWS-936", "GB2312", "EUC-CN"};
+    if (gbkSets.contains(localeSet.toUpper()))
+        return QByteArrayLiteral("GB18030");
     // The kinds of character the reports are made of: Chinese text, full-width
     // punctuation and signs, the ideographic space, Roman numerals of the
     // steel grades, the degree, minute and second signs of angles.
@@ -83,13 +89,25 @@ QStringList CodePageFiles::splitLines(const QString& text)
     return lines;
 }
 
+bool CodePageFiles::isRegularOrMissing(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
 std::optional<QStringList> CodePageFiles::readLines(const QString& path)
 {
+    // A named pipe or a device would block the open or the read, or never end;
+    // a huge file would be held in memory several times over.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestReadableFile)
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // One byte more than allowed tells a file that grew since it was looked at.
+    const QByteArray bytes = file.read(kLargestReadableFile + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kLargestReadableFile)
         return std::nullopt;
     const auto text = decode(bytes);
     if (!text)
@@ -102,6 +120,10 @@ bool CodePageFiles::append(const QString& path, const QString& text)
     const QByteArray bytes = encode(text);
     if (bytes.isEmpty() && !text.isEmpty())
         return false;  // unknown code page
+    // Only a regular file or a new one: writing to a named pipe nobody reads
+    // would block for ever.
+    if (!isRegularOrMissing(path))
+        return false;
     const bool existed = QFileInfo::exists(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -17,11 +17,18 @@ public:
     static QByteArray localeCodePage();
 
     // The code page report files are read and written in under a locale with
-    // the given character set: that set when it holds every character the
-    // reports use, otherwise (ASCII, Latin-1, a set unknown here) UTF-8, so
-    // that no Chinese character is saved as "?".
+    // the given character set: GB18030 for GBK and GB2312 (their superset, so
+    // that no character is lost); otherwise that set when it holds every
+    // character the reports use, or else (ASCII, Latin-1, a set unknown here)
+    // UTF-8, so that no Chinese character is saved as "?".
     static QByteArray reportCodePage(const QByteArray& localeSet);
 
+    // The largest file read: 64 MiB, far beyond any report.
+    static constexpr qint64 kLargestReadableFile = qint64(64) * 1024 * 1024;
+
+    // Only regular files are read (at most kLargestReadableFile bytes) and
+    // only regular files or new ones written; anything else (a named pipe, a
+    // device, a directory) fails at once.
     std::optional<QStringList> readLines(const QString& path) override;
     bool append(const QString& path, const QString& text) override;
 
@@ -36,6 +43,8 @@ public:
     void failNextWrite() { failNextWrite_ = true; }
 
 private:
+    static bool isRegularOrMissing(const QString& path);
+
     QByteArray codePage_;
     bool failNextWrite_ = false;
 };

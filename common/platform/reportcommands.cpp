@@ -39,6 +39,14 @@ bool appendReport(Platform& platform, const QString& path, const QString& text)
     return platform.files.append(path, text + QStringLiteral("\r\n"));
 }
 
+bool appendReportOrForget(Platform& platform, QString& remembered, const QString& text)
+{
+    if (appendReport(platform, remembered, text))
+        return true;
+    remembered.clear();
+    return false;
+}
+
 bool confirmClear(Platform& platform, QWidget* parent)
 {
     return platform.messages.show(parent, QStringLiteral("真的要清空文件吗？"), QStringLiteral("确认对话框"),

@@ -25,6 +25,11 @@ std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& 
 // Appends the report and one CR LF to a report file; false when it cannot.
 bool appendReport(Platform& platform, const QString& path, const QString& text);
 
+// Appends the report to the remembered report file (see reportFile); when
+// that fails the name is forgotten, so that the next save asks again instead
+// of failing silently on the same name for the rest of the session.
+bool appendReportOrForget(Platform& platform, QString& remembered, const QString& text);
+
 // "真的要清空文件吗？" with Yes and No; true for Yes.
 bool confirmClear(Platform& platform, QWidget* parent);
 

@@ -119,6 +119,13 @@ TEST(Rounding, IntCutRoundAndHalfEven)
     EXPECT_EQ(cutTo(-1.231, 2), -1.24);
     EXPECT_EQ(roundTo(1.2345, 3), Int(1234.5 + 0.5) / 1000);
     EXPECT_EQ(roundTo(-0.0005, 3), 0);  // halves go up, also below zero
+    // A steadied cut takes a value a hair below a whole cent as that cent,
+    // and still cuts an exact half cent downwards.
+    EXPECT_EQ(cutSteadyTo(81 * 0.05 - 4, 2), 0.05);      // 0.04999999999999982
+    EXPECT_EQ(cutSteadyTo(-2.2000000000000002, 2), -2.2);
+    EXPECT_EQ(cutSteadyTo(-3.125, 2), -3.13);
+    EXPECT_EQ(cutSteadyTo(3.125, 2), 3.12);
+    EXPECT_EQ(cutSteadyTo(-1.2399, 2), -1.24);
     EXPECT_EQ(roundHalfEven(2.5), 2);
     EXPECT_EQ(roundHalfEven(3.5), 4);
     EXPECT_EQ(roundHalfEven(-2.5), -2);

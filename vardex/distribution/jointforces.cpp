@@ -71,15 +71,16 @@ Stiffness support(const Input& in)
 }
 
 // The force-method coefficients, built afresh for every load case because
-// the elimination overwrites them. κ couples the end moments with the edge
-// cantilevers; it enters only the first and the last joint.
-void buildMatrix(Matrix& a, long M, long n, double gamma, double dm, double dg, double kappa)
+// the elimination overwrites them. A joint's own moment and shear are not
+// coupled: the two members it joins bend their flanges and twist alike, so
+// their contributions cancel, at the deck edges as everywhere else (with two
+// members a load is half symmetric, half antisymmetric, and the joint moment
+// is exactly 0).
+void buildMatrix(Matrix& a, long M, long n, double gamma, double dm, double dg)
 {
     for (long p = 1; p <= M; ++p)
         for (long q = 1; q <= M; ++q)
             a[p][q] = 0;
-    a[1][2] = a[2][1] = -kappa;
-    a[M - 1][M] = a[M][M - 1] = kappa;
     for (long j = 1; j <= n - 1; ++j) {
         a[2 * j - 1][2 * j - 1] = checked(2 * dm);
         a[2 * j][2 * j] = checked(2 * dg);
@@ -139,9 +140,10 @@ std::unique_ptr<Ordinates> ordinates(const Input& in, const Stiffness& st, commo
 {
     double beta = st.beta;
     double betaM = st.betaM;
-    double kappa = 0;
     if (in.Y != 0) {
-        kappa = checked(1.5 * betaM * (divide(in.C, in.D1) / 2 - 1));
+        // Joint moments act on the flange cantilevers: rigid joints need them.
+        if (in.D1 == 0)
+            throw common::RunFailure("rigid joints without flange cantilevers");
     } else {
         beta = 0;
         betaM = 0;
@@ -168,7 +170,7 @@ std::unique_ptr<Ordinates> ordinates(const Input& in, const Stiffness& st, commo
     auto a = std::make_unique<Matrix>();
     auto eta = std::make_unique<Ordinates>();
     for (long i = 1; i <= H; ++i) {
-        buildMatrix(*a, M, n, gamma, dm, dg, kappa);
+        buildMatrix(*a, M, n, gamma, dm, dg);
         solve(*a, *b, i, M, s, sink);
         // g_0 and g_N are the free deck edges.
         auto g = [&](long j) { return j == 0 || j == n ? 0.0 : (*b)[2 * j][i]; };

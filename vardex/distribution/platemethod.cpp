@@ -47,9 +47,10 @@ void appendEcho(common::ReportSink& sink, const PlateMethodInput& in, double lan
 }
 
 // Each load point: its number and coordinate, then the ordinates of all beams.
-// The coordinates are whole multiples of DX whose binary value may lie just
-// below the decimal one (0.05 as 0.0499999…): they are rounded to two
-// decimals, not cut, and so are the beam coordinates to five below.
+// The coordinates are cut to two decimals (a point at -3.125 reads -3.13);
+// they are whole multiples of DX whose binary value may lie just below the
+// decimal one (0.05 as 0.0499999…), so the cut steadies them first. The beam
+// coordinates below are rounded to five decimals.
 void appendOrdinateTable(common::ReportSink& sink, const PlateOrdinates& r)
 {
     sink.appendLine("");
@@ -62,7 +63,7 @@ void appendOrdinateTable(common::ReportSink& sink, const PlateOrdinates& r)
     sink.appendLine(heading);
     for (long j = 1; j <= r.NP; ++j) {
         sink.appendLine(kIndent + numberText(static_cast<double>(j)) + std::string(4, ' ') +
-                        numberText(common::roundTo(r.Y[static_cast<std::size_t>(j)], 2)));
+                        numberText(common::cutSteadyTo(r.Y[static_cast<std::size_t>(j)], 2)));
         std::string row = kIndent;
         for (long i = 1; i <= r.N; ++i)
             row += tableCell(numberText(common::cutTo(r.eta(i, j), 4)), 11);

@@ -185,32 +185,31 @@ TEST(JointForces, HingedOrdinatesShareAUnitLoadAndAreReciprocal)
     EXPECT_TRUE(report.lines.empty());
 }
 
-// Two members with rigid joints: one joint, [2·dm  κ; κ  2·dg]·(m, g) = (0, 1),
-// so g = 2·dm / (4·dm·dg − κ²).
-TEST(JointForces, TwoRigidMembersShareThroughOneJoint)
+// Two members with rigid joints: one joint, [2·dm  0; 0  2·dg]·(m, g) = (0, 1).
+// A load on one member is half symmetric, half antisymmetric, so the joint
+// moment is 0 and the ordinates cannot depend on the flange's moment
+// flexibility βm: g = 1 / (2·(1 + γ + β)).
+TEST(JointForces, TwoRigidMembersCarryNoJointMoment)
 {
     Input in = deck();
     in.N = 2;
     in.Y = 1;
     in.D1 = 0.5;
-    const Stiffness k{0.2, 0.3, 0.4};
-    const double kappa = 1.5 * 0.4 * (1.6 / 0.5 / 2 - 1);
-    const double dm = 0.2 + 3 * 0.4;
-    const double dg = 1 + 0.2 + 0.3;
-    const double g = 2 * dm / (4 * dm * dg - kappa * kappa);
-    common::ReportLines report;
-    const auto eta = ordinates(in, k, report);
-    EXPECT_NEAR((*eta)[1][1], 1 - g, kTight);
-    EXPECT_NEAR((*eta)[1][2], g, kTight);
+    const double g = 1 / (2 * (1 + 0.2 + 0.3));
+    for (double betaM : {0.0, 0.4, 40.0}) {
+        common::ReportLines report;
+        const auto eta = ordinates(in, Stiffness{0.2, 0.3, betaM}, report);
+        EXPECT_NEAR((*eta)[1][1], 1 - g, kTight) << betaM;
+        EXPECT_NEAR((*eta)[1][2], g, kTight) << betaM;
+    }
 }
 
 TEST(JointForces, ATinyPivotIsReportedAndTheRunGoesOn)
 {
-    // Rigid, two members, C = 2·D1 so that κ = 0: the moment pivot 2·3·βm is 6e-20.
+    // Rigid, two members: the moment pivot 2·3·βm is 6e-20.
     Input in = deck();
     in.N = 2;
     in.Y = 1;
-    in.C = 1;
     in.D1 = 0.5;
     common::ReportLines report;
     const auto eta = ordinates(in, Stiffness{0, 1, 1e-20}, report);
@@ -243,7 +242,7 @@ TEST(JointForces, WithoutBearingsTheSupportIsPracticallyTheLeverRule)
 TEST(JointForces, RigidJointsNeedFlangeCantilevers)
 {
     Input in = deck();
-    in.Y = 1;  // D1 = 0: κ divides C by D1
+    in.Y = 1;  // D1 = 0: joint moments need flange cantilevers to act on
     common::ReportLines report;
     EXPECT_THROW(ordinates(in, stiffness(in), report), RunFailure);
 }
@@ -443,23 +442,54 @@ TEST(Decks, HingedHollowSlabs)
     EXPECT_EQ(row3.substr(29, 15), " .27471        ");
 }
 
+// The expected ordinates of the rigid decks come from a force-method model of
+// our own: each member deflects and twists as a whole, its flanges bend as
+// cantilevers, and the joints close the gaps in deflection and slope between
+// neighbouring flange tips.
 TEST(Decks, RigidTBeamsWithCrossBeams)
 {
     const Input in = tBeamDeck();
     common::ReportLines report;
     const auto eta = ordinates(in, stiffness(in), report);
     const double expected[2][5] = {
-        {0.555804479639551, 0.37480703381101355, 0.1968513712033667, 0.02241333333494372, -0.14987621798887502},
-        {0.37480703381101355, 0.2894879723676408, 0.2013667340580194, 0.11192492642838257, 0.022413333334943702}};
+        {0.5557747506208294, 0.37483188254468464, 0.19686943265934365, 0.02242505230538952, -0.1499011181302472},
+        {0.37483188254468464, 0.28946347420203183, 0.20135464403847253, 0.11192494690942156,
+         0.022425052305389492}};
     for (long i = 1; i <= 2; ++i)
         for (long k = 1; k <= 5; ++k)
             EXPECT_NEAR((*eta)[i][k], expected[i - 1][k - 1], 1e-11) << i << ", " << k;
 
     const Results r = jointedPlate(in, laneCount(in.BB, in.RB), report);
-    EXPECT_EQ(r.mr, 0.61802);
-    EXPECT_NEAR(r.mq, 0.519777976684202, 1e-11);
-    EXPECT_EQ(r.mg, 0.33684);
+    EXPECT_EQ(r.mr, 0.61797);
+    EXPECT_NEAR(r.mq, 0.5197893582102948, 1e-11);
+    EXPECT_EQ(r.mg, 0.33685);
     EXPECT_EQ(r.mu, 1.19124);
+}
+
+// Four box beams 2.81 m apart, rigid at mid-span, without cross beams. The
+// edge beam carries 0.390 of its own load by the textbook's force method.
+TEST(Decks, RigidBoxBeamsGiveTheEdgeBeamItsFullShare)
+{
+    Input in;
+    in.C = 2.81;
+    in.LL = 30;
+    in.N = 4;
+    in.D1 = 0.572;
+    in.H1 = 0.18;
+    in.II = 0.526;
+    in.IT = 0.4;
+    in.rigid = true;
+    in.Y = 1;
+    common::ReportLines report;
+    const auto eta = influenceLines(in, report);
+    const double expected[2][4] = {
+        {0.38974324686565776, 0.2813100445040166, 0.18859549041336976, 0.1403512182169559},
+        {0.28131004450401653, 0.28965297495230474, 0.24044149013030897, 0.18859549041336976}};
+    for (long i = 1; i <= 2; ++i)
+        for (long k = 1; k <= 4; ++k)
+            EXPECT_NEAR((*eta)[i][k], expected[i - 1][k - 1], 1e-12) << i << ", " << k;
+    ASSERT_EQ(report.lines.size(), 8u);
+    EXPECT_EQ(report.lines[5], "       Z 1= .3897   Z 2= .2813   Z 3= .1886   Z 4= .1404   ");
 }
 
 }  // namespace

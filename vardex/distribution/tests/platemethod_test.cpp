@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+
+#include "numbertext.h"
 
 namespace distribution {
 namespace {
@@ -93,6 +96,47 @@ TEST(PlateMethod, ReportWithAndWithoutTheOrdinateTable)
     EXPECT_EQ(detailed.lines[27 + 2 * 81], "      82     .05");
     // Coefficients of beam 1 from the independent solution and placement.
     EXPECT_EQ(brief.lines[28], "      1    -3.2         .47969            .26197           .29393              .43284");
+}
+
+// The load point coordinates of the detailed table are cut to two decimals,
+// steadied against float noise. Each point is a whole number of 5 mm steps
+// from the edge, so its coordinate in mm and the cent below it are exact
+// integers here.
+TEST(PlateMethod, LoadPointCoordinatesAreCutToWholeCents)
+{
+    const struct {
+        double N, LB;
+    } decks[] = {
+        {5, 1.25},  // B = 3.125: every point lies on a half cent, -3.125 reads -3.13
+        {4, 1.1},   // B = 2.2: every point lies on a whole cent, -2.2 built as -2.2000000000000002
+        {5, 1.6},   // B = 4: 0.05 built as 0.0499999…
+    };
+    for (const auto& d : decks) {
+        PlateMethodInput in = tDeck();
+        in.plate.N = d.N;
+        in.plate.LB = d.LB;
+        in.XB = d.N * d.LB - 1.5;
+        ReportLines report;
+        orthotropicPlateMethod(in, true, report);
+        const long edgeMm = std::lround(d.N * d.LB / 2 * 1000);
+        const long NP = 2 * edgeMm / 50 + 1;
+        const std::size_t first = 16 + static_cast<std::size_t>(d.N) + 1 + 5;
+        ASSERT_GT(report.lines.size(), first + 2 * NP) << d.LB;
+        for (long j = 1; j <= NP; ++j) {
+            const long mm = (j - 1) * 50 - edgeMm;
+            const long cents = mm >= 0 ? mm / 10 : -((-mm + 9) / 10);  // Int towards minus infinity
+            const std::string line = report.lines[first + 2 * static_cast<std::size_t>(j - 1)];
+            EXPECT_EQ(line, "     " + common::numberText(static_cast<double>(j)) + "    " +
+                                common::numberText(static_cast<double>(cents) / 100))
+                << d.LB << " point " << j;
+        }
+    }
+    ReportLines report;
+    PlateMethodInput in = tDeck();
+    in.plate.LB = 1.25;
+    in.XB = 4.75;
+    orthotropicPlateMethod(in, true, report);
+    EXPECT_EQ(report.lines[27], "      1    -3.13");
 }
 
 // Cells are padded to their width; a number text that fills its cell is kept
