@@ -76,12 +76,10 @@ class TextFiles {
 public:
     virtual ~TextFiles() = default;
     // The file's lines, split at CR or CR LF (a lone LF belongs to its line);
-    // nothing when the file cannot be read or decoded, is not a regular file
-    // or is larger than 64 MiB.
+    // nothing when the file cannot be read or decoded.
     virtual std::optional<QStringList> readLines(const QString& path) = 0;
-    // Appends text, creating the file when missing; fails on anything but a
-    // regular file. Characters the code page cannot hold are written as "?".
-    // On failure the file is left as it was.
+    // Appends text, creating the file when missing. Characters the code page
+    // cannot hold are written as "?". On failure the file is left as it was.
     virtual bool append(const QString& path, const QString& text) = 0;
 };
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <clocale>
+
+#include <sys/stat.h>
 
 #include "codepagefiles.h"
 #include "qtplatform.h"
@@ -41,6 +44,42 @@ TEST(CodePageFiles, AppendsInGbkWithQuestionMarksForWhatGbkCannotHold)
     EXPECT_EQ(gbk.readLines(path), (QStringList{QString::fromUtf8("中A"), QString::fromUtf8("?é")}));
 }
 
+// Under a GBK locale a report keeps every character: the GBK ones in their
+// GBK bytes, the rest (an emoji, a rare hanzi) in four-byte codes.
+TEST(CodePageFiles, AReportSavedUnderGbkReadsBackIdentical)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.txt");
+    CodePageFiles files(CodePageFiles::reportCodePage("GBK"));
+    const QString report = QString::fromUtf8("中A😀é𠀀");
+    ASSERT_TRUE(files.append(path, report + "\r\n"));
+    EXPECT_EQ(bytesOf(path), QByteArray("\xD6\xD0" "A" "\x94\x39\xFC\x36" "\xA8\xA6" "\x95\x32\x82\x36" "\r\n"));
+    EXPECT_EQ(files.readLines(path), QStringList{report});
+}
+
+// A named pipe nobody writes to would block the open; one nobody reads would
+// block the save; a device may never end. They fail at once, as a missing
+// file does, and a file above 64 MiB is not read.
+TEST(CodePageFiles, OnlyRegularFilesOfAtMost64MiBAreReadAndWritten)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    CodePageFiles files("UTF-8");
+    EXPECT_FALSE(files.readLines(pipe).has_value());
+    EXPECT_FALSE(files.append(pipe, "report\r\n"));
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    EXPECT_FALSE(files.readLines("/dev/zero").has_value());
+    EXPECT_FALSE(files.readLines(dir.path()).has_value());
+    EXPECT_FALSE(files.append(dir.path(), "report\r\n"));
+
+    const QString huge = dir.filePath("huge.txt");
+    ASSERT_TRUE(files.append(huge, "report\r\n"));
+    EXPECT_EQ(files.readLines(huge), QStringList{"report"});
+    ASSERT_TRUE(QFile::resize(huge, CodePageFiles::kLargestReadableFile + 1));  // sparse
+    EXPECT_FALSE(files.readLines(huge).has_value());
+}
+
 TEST(CodePageFiles, AFailedWriteLeavesTheFileAsItWas)
 {
     QTemporaryDir dir;
@@ -63,13 +102,15 @@ TEST(CodePageFiles, AMissingFileCannotBeRead)
     EXPECT_FALSE(gbk.readLines("/nonexistent/dir/file.txt").has_value());
 }
 
-TEST(CodePageFiles, ALocaleThatCannotHoldChineseFallsBackToUtf8)
+TEST(CodePageFiles, ALocaleCodePageForEveryCharacter)
 {
     const struct {
         const char* localeSet;
         const char* used;
     } cases[] = {
-        {"GBK", "GBK"},
+        {"GBK", "GB18030"},  // the superset: nothing GBK lacks is lost
+        {"GB2312", "GB18030"},
+        {"gbk", "GB18030"},
         {"GB18030", "GB18030"},
         {"UTF-8", "UTF-8"},
         {"ANSI_X3.4-1968", "UTF-8"},  // no locale set at all

@@ -27,7 +27,8 @@ QString fontText(const platform::FontChoice& f)
 
 ScriptedPlatform::ScriptedPlatform(Transcript& out)
     : out_(out),
-      files_("GBK"),
+      // Files as the programs use them under a zh_CN.GBK locale.
+      files_(platform::CodePageFiles::reportCodePage("GBK")),
       now_(QDate(2000, 1, 1), QTime(0, 0, 0)),
       services_{*this, *this, *this, files_, *this, *this}
 {

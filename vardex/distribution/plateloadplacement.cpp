@@ -1,5 +1,8 @@
 #include "plateloadplacement.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "fieldnumber.h"
 #include "numbertext.h"
 #include "rounding.h"
@@ -13,15 +16,48 @@ using common::Int;
 namespace {
 
 // The ordinates of one beam, read by load point number; the point numbers are
-// worked out in doubles and become subscripts only here.
+// worked out in doubles and become subscripts only here. The table holds the
+// points 0 .. 1950, 0 at point 0 and beyond NP; a point outside it fails the run.
 class Influence {
 public:
-    Influence(const PlateOrdinates& eta, long i) : eta_(eta), i_(i) {}
-    double operator()(double j) const { return eta_.eta(i_, common::toIndex(j)); }
+    Influence(const PlateOrdinates& eta, long i) : points_(static_cast<std::size_t>(kPlateLoadPoints + 1), 0.0)
+    {
+        for (long j = 1; j <= eta.NP; ++j)
+            points_[static_cast<std::size_t>(j)] = eta.eta(i, j);
+    }
+    double operator()(double j) const { return points_[slot(j)]; }
+
+    // For each position K = 1 .. count of a load, the sum of the ordinates at
+    // K + first + each offset, added in the order of the offsets, exactly as a
+    // loop over the load's points at one position adds them. The positions
+    // are summed side by side, one offset at a time, and the table is checked
+    // once, at the first and the last point read. A sum that overflows stays
+    // infinite or NaN; the caller checks each sum it uses.
+    std::vector<double> positionSums(double first, const std::vector<double>& offsets, double count) const
+    {
+        if (count < 1 || offsets.empty())
+            return {};
+        const auto [low, high] = std::minmax_element(offsets.begin(), offsets.end());
+        slot(1 + first + *low);
+        slot(count + first + *high);
+        std::vector<double> sums(static_cast<std::size_t>(common::toIndex(count)), 0.0);
+        for (const double offset : offsets) {
+            const double* point = points_.data() + slot(1 + first + offset);
+            for (std::size_t K = 0; K < sums.size(); ++K)
+                sums[K] = sums[K] + point[K];
+        }
+        return sums;
+    }
 
 private:
-    const PlateOrdinates& eta_;
-    long i_;
+    static std::size_t slot(double j)
+    {
+        const long index = common::toIndex(j);
+        if (index < 0 || index > kPlateLoadPoints)
+            throw common::RunFailure("load point beyond the ordinate table");
+        return static_cast<std::size_t>(index);
+    }
+    std::vector<double> points_;
 };
 
 // The number of load points in a length: Int(length/DX + 0.1), the 0.1
@@ -39,14 +75,13 @@ double vehicle(const Influence& eta, double lanes, double k0, double DX, double 
     const double first = points(k0 + 0.5, DX);
     common::FixedArray<double, 0, 4> MQ;
     const double reduction[] = {1, 1, 1, 0.78, 0.67};
+    std::vector<double> wheels;
     for (long lane = 1; lane <= lanes; ++lane) {
         MQ[lane] = 0;
-        for (double K = 1; K <= n - (lane - 1) * s; ++K) {
-            const double J = K + first;
-            double v = 0;
-            for (long k = 0; k < lane; ++k)
-                v = checked(v + eta(J + k * s) + eta(J + k * s + w));
-            v = v / 2;
+        wheels.push_back((lane - 1) * s);
+        wheels.push_back((lane - 1) * s + w);
+        for (const double sum : eta.positionSums(first, wheels, n - (lane - 1) * s)) {
+            const double v = checked(sum) / 2;
             if (v > MQ[lane])
                 MQ[lane] = v;
         }
@@ -81,11 +116,14 @@ double crawler(const Influence& eta, double k0, double DX, double XB)
     const double first1 = points(k0 + 0.65, DX);
     const double first2 = points(k0 + 3.15, DX);
     const double t = points(0.7, DX) + 1;
+    std::vector<double> tracks;
+    for (double l = 1; l <= t; ++l) {
+        tracks.push_back(first1 + l);
+        tracks.push_back(first2 + l);
+    }
     double ML = 0;
-    for (double K = 1; K <= n; ++K) {
-        double v = 0;
-        for (double l = 1; l <= t; ++l)
-            v = checked(v + eta(K + first1 + l) + eta(K + first2 + l));
+    for (const double sum : eta.positionSums(0, tracks, n)) {
+        const double v = checked(sum);
         if (v > ML)
             ML = v;
     }
