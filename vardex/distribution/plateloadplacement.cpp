@@ -35,12 +35,13 @@ public:
     // infinite or NaN; the caller checks each sum it uses.
     std::vector<double> positionSums(double first, const std::vector<double>& offsets, double count) const
     {
-        if (count < 1 || offsets.empty())
+        const double last = Int(count);  // the positions K = 1, 2, … while K ≤ count
+        if (last < 1 || offsets.empty())
             return {};
         const auto [low, high] = std::minmax_element(offsets.begin(), offsets.end());
         slot(1 + first + *low);
-        slot(count + first + *high);
-        std::vector<double> sums(static_cast<std::size_t>(common::toIndex(count)), 0.0);
+        slot(last + first + *high);
+        std::vector<double> sums(static_cast<std::size_t>(common::toIndex(last)), 0.0);
         for (const double offset : offsets) {
             const double* point = points_.data() + slot(1 + first + offset);
             for (std::size_t K = 0; K < sums.size(); ++K)
