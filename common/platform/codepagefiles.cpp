@@ -66,7 +66,17 @@ std::optional<QString> CodePageFiles::decode(const QByteArray& bytes) const
     QStringDecoder decoder(codePage_.constData());
     if (!decoder.isValid())
         return std::nullopt;
-    return QString(decoder.decode(bytes));
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() && codePage_ == "GB18030") {
+        // A report saved in GBK before its locale read GB18030: the two agree
+        // on every GBK character but the euro sign, which GBK writes as the
+        // single byte 80 that GB18030 does not have.
+        QStringDecoder gbk("GBK");
+        QString older = gbk.decode(bytes);
+        if (!gbk.hasError())
+            return older;
+    }
+    return text;
 }
 
 QStringList CodePageFiles::splitLines(const QString& text)

@@ -55,6 +55,12 @@ TEST(CodePageFiles, AReportSavedUnderGbkReadsBackIdentical)
     ASSERT_TRUE(files.append(path, report + "\r\n"));
     EXPECT_EQ(bytesOf(path), QByteArray("\xD6\xD0" "A" "\x94\x39\xFC\x36" "\xA8\xA6" "\x95\x32\x82\x36" "\r\n"));
     EXPECT_EQ(files.readLines(path), QStringList{report});
+
+    // A report saved in GBK before, with GBK's one-byte euro sign, reads as it was.
+    const QString older = dir.filePath("older.txt");
+    ASSERT_TRUE(CodePageFiles("GBK").append(older, QString::fromUtf8("中€\r\n")));
+    EXPECT_EQ(bytesOf(older), QByteArray("\xD6\xD0\x80\r\n"));
+    EXPECT_EQ(files.readLines(older), QStringList{QString::fromUtf8("中€")});
 }
 
 // A named pipe nobody writes to would block the open; one nobody reads would
