@@ -14,6 +14,8 @@
 #include "frmqljs.h"
 #include "frmswgj.h"
 #include "frmwjjl.h"
+#include "frmxgwj.h"
+#include "frmxgzh.h"
 
 namespace vardex {
 
@@ -35,6 +37,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
     windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
     windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
+    windows.add(QStringLiteral("frmxgwj"), [&ws] { return new frmxgwj(ws); });
+    windows.add(QStringLiteral("frmxgzh"), [&ws] { return new frmxgzh(ws); });
     main->enableRegisteredWindows();
     main->show();
     return main;

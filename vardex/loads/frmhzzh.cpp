@@ -10,17 +10,10 @@
 #include "forms.h"
 #include "labelledfields.h"
 #include "loadcombinations.h"
-#include "numbertext.h"
 #include "platform.h"
 #include "windowregistry.h"
 
 namespace vardex {
-
-namespace {
-
-void setNumber(QLineEdit* f, double value) { widgets::setFieldText(f, common::numberText(value)); }
-
-}  // namespace
 
 frmhzzh::frmhzzh(Workspace& workspace) : workspace_(workspace)
 {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "forms.h"
+#include "numbertext.h"
 
 namespace vardex {
 
@@ -25,5 +26,7 @@ QLineEdit* addField(QGroupBox* frame, const char* name, const QString& caption, 
     addRow(frame, caption, f);
     return f;
 }
+
+void setNumber(QLineEdit* f, double value) { widgets::setFieldText(f, common::numberText(value)); }
 
 }  // namespace vardex
