@@ -4,6 +4,7 @@
 
 #include "inputcheck.h"
 #include "numbertext.h"
+#include "reportparts.h"
 #include "runfailure.h"
 #include "vehicleloads.h"
 
@@ -13,8 +14,6 @@ using common::checked;
 using common::numberText;
 
 namespace {
-
-const std::string kIndent(7, ' ');
 
 // Partial factor of the vehicle load and of the other variable actions, the
 // combination factor of the others in the basic combination.
@@ -75,11 +74,10 @@ ActionCombinations actionCombinations(const ActionInput& in)
 
 void writeCombinationReport(common::ReportSink& sink, const ActionInput& in, const ActionCombinations& c)
 {
-    auto line = [&](const std::string& label, double value) { sink.appendLine(kIndent + label + numberText(value)); };
+    using report::kIndent;
+    auto line = [&](const char* label, double x) { report::value(sink, label, x); };
     auto counted = [](bool yes) { return std::string(yes ? "" : "（有利，不计入）"); };
-    sink.appendLine("");
-    sink.appendLine(kIndent + "～～～～～～作用组合计算（JTG D60-2015）～～～～～～");
-    sink.appendLine("");
+    report::heading(sink, "～～～～～～作用组合计算（JTG D60-2015）～～～～～～");
     sink.appendLine(kIndent + "－－－－－－－－输入数据－－－－－－－－");
     sink.appendLine("");
     line("永久作用效应SG＝", in.SG);
@@ -87,9 +85,7 @@ void writeCombinationReport(common::ReportSink& sink, const ActionInput& in, con
     line("冲击系数μ＝", in.mu);
     sink.appendLine(kIndent + "人群荷载效应SR＝" + numberText(in.SR) + counted(c.crowdCounted));
     sink.appendLine(kIndent + "温度梯度效应ST＝" + numberText(in.ST) + counted(c.temperatureCounted));
-    sink.appendLine("");
-    sink.appendLine(kIndent + "－－－－－－－－组合系数－－－－－－－－");
-    sink.appendLine("");
+    report::heading(sink, "－－－－－－－－组合系数－－－－－－－－");
     line("结构重要性系数γ0＝", in.gamma0);
     sink.appendLine(kIndent + "永久作用分项系数γG＝" + numberText(c.gammaG) + (c.gammaG == 1.0 ? "（有利）" : ""));
     line("汽车荷载分项系数γQ＝", kGammaQ);
@@ -101,9 +97,7 @@ void writeCombinationReport(common::ReportSink& sink, const ActionInput& in, con
     };
     factors("频遇值系数：", kFrequent);
     factors("准永久值系数：", kQuasiPermanent);
-    sink.appendLine("");
-    sink.appendLine(kIndent + "－－－－－－－－组合结果－－－－－－－－");
-    sink.appendLine("");
+    report::heading(sink, "－－－－－－－－组合结果－－－－－－－－");
     line("基本组合Sud＝", c.Sud);
     line("频遇组合Sfd＝", c.Sfd);
     line("准永久组合Sqd＝", c.Sqd);

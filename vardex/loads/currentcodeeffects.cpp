@@ -4,6 +4,7 @@
 
 #include "inputcheck.h"
 #include "numbertext.h"
+#include "reportparts.h"
 #include "rounding.h"
 #include "runfailure.h"
 #include "vehicleloads.h"
@@ -15,8 +16,6 @@ using common::divide;
 using common::numberText;
 
 namespace {
-
-const std::string kIndent(7, ' ');
 
 // Width of the table's columns in characters; the heading's literal blanks
 // keep its columns in line with the rows where a Chinese character prints
@@ -151,14 +150,21 @@ GirderResult girderEffects(const GirderInput& in)
 void writeGirderReport(common::ReportSink& sink, const GirderInput& in, const GirderResult& r,
                        const std::string& loadName, const std::string& oldLoadName)
 {
-    auto line = [&](const char* label, double value) { sink.appendLine(kIndent + label + numberText(value)); };
-    sink.appendLine("");
-    sink.appendLine(kIndent + "～～～～～～作用效应计算（JTG D60-2015）～～～～～～");
-    sink.appendLine("");
+    using report::kIndent;
+    auto line = [&](const char* label, double x) { report::value(sink, label, x); };
+    // The effects of one load in the order of GirderEffects, the last one
+    // left out for the dead load.
+    auto effects = [&](const char* title, std::initializer_list<double> values) {
+        static const char* const kLabels[] = {"跨中弯矩(KN.m)＝", "1/4弯矩(KN.m)＝", "支点剪力(KN)＝", "跨中剪力(KN)＝"};
+        report::heading(sink, title);
+        const char* const* label = kLabels;
+        for (double x : values)
+            line(*label++, x);
+    };
+
+    report::heading(sink, "～～～～～～作用效应计算（JTG D60-2015）～～～～～～");
     sink.appendLine(kIndent + "现行规范JTG D60-2015与1989年规范对照");
-    sink.appendLine("");
-    sink.appendLine(kIndent + "《设计数据》");
-    sink.appendLine("");
+    report::heading(sink, "《设计数据》");
     line("计算跨径L0(m)＝", in.L0);
     sink.appendLine(kIndent + "汽车荷载等级＝" + loadName);
     line("车道横向折减系数ξ＝", in.xi);
@@ -178,9 +184,7 @@ void writeGirderReport(common::ReportSink& sink, const GirderInput& in, const Gi
     line("人行道宽度b(m)＝", in.b);
     line("恒载集度g(KN/m)＝", in.g);
     sink.appendLine(kIndent + "对照荷载（1989年规范）＝" + oldLoadName);
-    sink.appendLine("");
-    sink.appendLine(kIndent + "《计算结果》");
-    sink.appendLine("");
+    report::heading(sink, "《计算结果》");
     line("集中荷载Pk(KN)＝", r.lane.Pk);
     line("剪力用集中荷载1.2Pk(KN)＝", r.lane.PkShear);
     line("均布荷载qk(KN/m)＝", r.lane.qk);
@@ -189,38 +193,26 @@ void writeGirderReport(common::ReportSink& sink, const GirderInput& in, const Gi
     line("冲击系数μ＝", r.mu);
     line("人群荷载qr(KN/m2)＝", r.qr);
     line("人群线荷载pr(KN/m)＝", r.pr);
-    sink.appendLine("");
-    sink.appendLine(kIndent + "－－－－－－汽车荷载效应（计入冲击系数）－－－－－－");
-    sink.appendLine("");
+
+    report::heading(sink, "－－－－－－汽车荷载效应（计入冲击系数）－－－－－－");
     sink.appendLine(kIndent + "M：弯矩(KN.m)；V：剪力(KN)；均计入横向分布系数");
     sink.appendLine(kIndent + "效应        JTG D60-2015    1989年规范      比值");
     const char* names[] = {"M(L/2)", "M(L/4)", "V(0)"};
     const double withImpact[] = {r.vehicleWithImpact.M2, r.vehicleWithImpact.M4, r.vehicleWithImpact.V0};
+    auto row = [&](const char* name, double value) {
+        return kIndent + common::tableCell(name, kEffectColumn) + common::tableCell(numberText(value), kValueColumn);
+    };
     for (std::size_t i = 0; i < 3; ++i) {
-        std::string row = kIndent + common::tableCell(names[i], kEffectColumn) +
-                          common::tableCell(numberText(withImpact[i]), kValueColumn);
         if (!r.old[i])
-            row += "超出1989年规范表列跨径";
+            sink.appendLine(row(names[i], withImpact[i]) + "超出1989年规范表列跨径");
         else
-            row += common::tableCell(numberText(*r.old[i]), kValueColumn) +
-                   (r.ratio[i] ? numberText(*r.ratio[i]) : std::string("无"));
-        sink.appendLine(row);
+            sink.appendLine(row(names[i], withImpact[i]) + common::tableCell(numberText(*r.old[i]), kValueColumn) +
+                            (r.ratio[i] ? numberText(*r.ratio[i]) : std::string("无")));
     }
-    sink.appendLine(kIndent + common::tableCell("V(L/2)", kEffectColumn) +
-                    common::tableCell(numberText(r.vehicleWithImpact.V2), kValueColumn) + "1989年规范无此项");
-    sink.appendLine("");
-    sink.appendLine(kIndent + "－－－－－－人群荷载效应－－－－－－");
-    sink.appendLine("");
-    line("跨中弯矩(KN.m)＝", r.crowd.M2);
-    line("1/4弯矩(KN.m)＝", r.crowd.M4);
-    line("支点剪力(KN)＝", r.crowd.V0);
-    line("跨中剪力(KN)＝", r.crowd.V2);
-    sink.appendLine("");
-    sink.appendLine(kIndent + "－－－－－－恒载效应－－－－－－");
-    sink.appendLine("");
-    line("跨中弯矩(KN.m)＝", r.dead.M2);
-    line("1/4弯矩(KN.m)＝", r.dead.M4);
-    line("支点剪力(KN)＝", r.dead.V0);
+    sink.appendLine(row("V(L/2)", r.vehicleWithImpact.V2) + "1989年规范无此项");
+
+    effects("－－－－－－人群荷载效应－－－－－－", {r.crowd.M2, r.crowd.M4, r.crowd.V0, r.crowd.V2});
+    effects("－－－－－－恒载效应－－－－－－", {r.dead.M2, r.dead.M4, r.dead.V0});
     sink.appendLine("");
 }
 

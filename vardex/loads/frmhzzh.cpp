@@ -9,6 +9,7 @@
 
 #include "forms.h"
 #include "labelledfields.h"
+#include "loadwindowcommands.h"
 #include "loadcombinations.h"
 #include "platform.h"
 #include "windowregistry.h"
@@ -18,12 +19,7 @@ namespace vardex {
 frmhzzh::frmhzzh(Workspace& workspace) : workspace_(workspace)
 {
     widgets::window(this, "frmhzzh", QStringLiteral("荷载组合"));
-    QMenu* wenj = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
-    connect(widgets::menuItem(wenj, "tchu", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
-    QMenu* gongc = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));
-    connect(widgets::menuItem(gongc, "yunx", QStringLiteral("运行")), &QAction::triggered, this, [this] { yunx(); });
-    QMenu* qink = widgets::menu(this, "qink", QStringLiteral("清空(&C)"));
-    connect(widgets::menuItem(qink, "qk", QStringLiteral("清空数据")), &QAction::triggered, this, [this] { qk(); });
+    addCommandMenus(this, [this] { yunx(); }, "qink", QStringLiteral("清空数据"), [this] { qk(); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -77,8 +73,7 @@ frmhzzh::frmhzzh(Workspace& workspace) : workspace_(workspace)
 
 void frmhzzh::yunx()
 {
-    widgets::runGuarded(
-        workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
+    runAndHide(workspace_, this, [this] {
             using widgets::fieldValue;
             const loads::CombinationInput in{fieldValue(txtsg),  fieldValue(txtsqc), fieldValue(txtsgc),
                                              fieldValue(Text1),  fieldValue(txtsqt), fieldValue(Text2),
@@ -102,11 +97,6 @@ void frmhzzh::yunx()
                 w->setFont(bold);
             }
             loads::writeCombinationReport(workspace_.report, c);
-
-            workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"),
-                                              QStringLiteral("完成啦"), platform::Icon::Information,
-                                              platform::Buttons::Ok);
-            hide();
         });
 }
 

@@ -12,6 +12,7 @@
 
 #include "forms.h"
 #include "labelledfields.h"
+#include "loadwindowcommands.h"
 #include "loadtables.h"
 #include "numbertext.h"
 #include "platform.h"
@@ -33,12 +34,7 @@ void choose(QComboBox* list, const QString& entry) { list->setCurrentIndex(list-
 frmwjjl::frmwjjl(Workspace& workspace) : workspace_(workspace)
 {
     widgets::window(this, "frmwjjl", QStringLiteral("弯矩及剪力计算"));
-    QMenu* wenj = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
-    connect(widgets::menuItem(wenj, "tchu", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
-    QMenu* gongc = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));
-    connect(widgets::menuItem(gongc, "yunx", QStringLiteral("运行")), &QAction::triggered, this, [this] { yunx(); });
-    QMenu* qingk = widgets::menu(this, "qingk", QStringLiteral("清空(&C)"));
-    connect(widgets::menuItem(qingk, "qk", QStringLiteral("清空内容")), &QAction::triggered, this, [this] { qk(); });
+    addCommandMenus(this, [this] { yunx(); }, "qingk", QStringLiteral("清空内容"), [this] { qk(); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -117,8 +113,7 @@ void frmwjjl::setText(int number, double value) { widgets::setFieldText(text(num
 
 void frmwjjl::yunx()
 {
-    widgets::runGuarded(
-        workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
+    runAndHide(workspace_, this, [this] {
             const double L = widgets::fieldValue(text(1));
             loads::requireSpan(L);
             const auto spanExceeded = [this] {
@@ -156,11 +151,6 @@ void frmwjjl::yunx()
             loads::writeSeveralLaneReport(workspace_.report,
                                           {widgets::fieldText(text(9)), widgets::fieldText(text(10)),
                                            widgets::fieldText(text(11)), widgets::fieldText(text(12))});
-
-            workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"),
-                                              QStringLiteral("完成啦"), platform::Icon::Information,
-                                              platform::Buttons::Ok);
-            hide();
         });
 }
 

@@ -1,18 +1,16 @@
 #include "frmxgwj.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 
 #include "currentcodeeffects.h"
 #include "forms.h"
 #include "inputcheck.h"
 #include "labelledfields.h"
-#include "platform.h"
+#include "loadwindowcommands.h"
 #include "windowregistry.h"
 
 namespace vardex {
@@ -26,19 +24,29 @@ const QString kLaneFactors = QStringLiteral(
     "车道横向折减系数ξ：1车道 1.2，2车道 1.0，3车道 0.78，4车道 0.67，"
     "5车道 0.60，6车道 0.55，7车道 0.52，8车道 0.50");
 
-double input(const QLineEdit* f) { return loads::inputNumber(widgets::fieldText(f)); }
+
+// A frame of result fields PREFIXm2 (moment at L/2), PREFIXm4 (at L/4),
+// PREFIXv0 (shear at the support) and, the fourth, PREFIXv2 (at L/2).
+template <std::size_t N>
+QGroupBox* effectFrame(QWidget* parent, const char* name, const QString& caption, const char* prefix,
+                       std::array<QLineEdit*, N>& fields)
+{
+    static const std::pair<const char*, const char16_t*> kEffects[] = {
+        {"m2", u"跨中弯矩(KN.m)＝"}, {"m4", u"1/4弯矩(KN.m)＝"}, {"v0", u"支点剪力(KN)＝"}, {"v2", u"跨中剪力(KN)＝"}};
+    QGroupBox* frame = widgets::frame(parent, name, caption);
+    for (std::size_t i = 0; i < N; ++i) {
+        const QByteArray field = QByteArray(prefix) + kEffects[i].first;
+        fields[i] = addField(frame, field.constData(), QString::fromUtf16(kEffects[i].second), true);
+    }
+    return frame;
+}
 
 }  // namespace
 
 frmxgwj::frmxgwj(Workspace& workspace) : workspace_(workspace)
 {
     widgets::window(this, "frmxgwj", QStringLiteral("作用效应计算（JTG D60-2015）"));
-    QMenu* wenj = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
-    connect(widgets::menuItem(wenj, "tchu", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
-    QMenu* gongc = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));
-    connect(widgets::menuItem(gongc, "yunx", QStringLiteral("运行")), &QAction::triggered, this, [this] { yunx(); });
-    QMenu* qingk = widgets::menu(this, "qingk", QStringLiteral("清空(&C)"));
-    connect(widgets::menuItem(qingk, "qk", QStringLiteral("清空")), &QAction::triggered, this, [this] { qk(); });
+    addCommandMenus(this, [this] { yunx(); }, "qingk", QStringLiteral("清空"), [this] { qk(); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -87,31 +95,11 @@ frmxgwj::frmxgwj(Workspace& workspace) : workspace_(workspace)
     txtqk = addField(Frame4, "txtqk", QStringLiteral("均布荷载qk(KN/m)＝"), true);
     columns->addWidget(Frame4, 0, 1);
 
-    QGroupBox* Frame5 = widgets::frame(central, "Frame5", QStringLiteral("汽车荷载效应（不计冲击）"));
-    txtqm2 = addField(Frame5, "txtqm2", QStringLiteral("跨中弯矩(KN.m)＝"), true);
-    txtqm4 = addField(Frame5, "txtqm4", QStringLiteral("1/4弯矩(KN.m)＝"), true);
-    txtqv0 = addField(Frame5, "txtqv0", QStringLiteral("支点剪力(KN)＝"), true);
-    txtqv2 = addField(Frame5, "txtqv2", QStringLiteral("跨中剪力(KN)＝"), true);
-    columns->addWidget(Frame5, 1, 1);
-
-    QGroupBox* Frame6 = widgets::frame(central, "Frame6", QStringLiteral("人群荷载效应"));
-    txtrm2 = addField(Frame6, "txtrm2", QStringLiteral("跨中弯矩(KN.m)＝"), true);
-    txtrm4 = addField(Frame6, "txtrm4", QStringLiteral("1/4弯矩(KN.m)＝"), true);
-    txtrv0 = addField(Frame6, "txtrv0", QStringLiteral("支点剪力(KN)＝"), true);
-    txtrv2 = addField(Frame6, "txtrv2", QStringLiteral("跨中剪力(KN)＝"), true);
-    columns->addWidget(Frame6, 2, 1);
-
-    QGroupBox* Frame7 = widgets::frame(central, "Frame7", QStringLiteral("恒载效应"));
-    txtgm2 = addField(Frame7, "txtgm2", QStringLiteral("跨中弯矩(KN.m)＝"), true);
-    txtgm4 = addField(Frame7, "txtgm4", QStringLiteral("1/4弯矩(KN.m)＝"), true);
-    txtgv0 = addField(Frame7, "txtgv0", QStringLiteral("支点剪力(KN)＝"), true);
-    columns->addWidget(Frame7, 0, 2);
-
-    QGroupBox* Frame8 = widgets::frame(central, "Frame8", QStringLiteral("1989年规范汽车荷载效应（计冲击）"));
-    txtjm2 = addField(Frame8, "txtjm2", QStringLiteral("跨中弯矩(KN.m)＝"), true);
-    txtjm4 = addField(Frame8, "txtjm4", QStringLiteral("1/4弯矩(KN.m)＝"), true);
-    txtjv0 = addField(Frame8, "txtjv0", QStringLiteral("支点剪力(KN)＝"), true);
-    columns->addWidget(Frame8, 1, 2);
+    columns->addWidget(effectFrame(central, "Frame5", QStringLiteral("汽车荷载效应（不计冲击）"), "txtq", vehicle_), 1, 1);
+    columns->addWidget(effectFrame(central, "Frame6", QStringLiteral("人群荷载效应"), "txtr", crowd_), 2, 1);
+    columns->addWidget(effectFrame(central, "Frame7", QStringLiteral("恒载效应"), "txtg", dead_), 0, 2);
+    columns->addWidget(
+        effectFrame(central, "Frame8", QStringLiteral("1989年规范汽车荷载效应（计冲击）"), "txtj", old_), 1, 2);
 
     widgets::onSelected(optjp, this, [this] { impactByFrequency(true); });
     widgets::onSelected(optzj, this, [this] { impactByFrequency(false); });
@@ -138,33 +126,32 @@ void frmxgwj::impactByFrequency(bool byFrequency)
 
 void frmxgwj::yunx()
 {
-    widgets::runGuarded(
-        workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
+    runAndHide(workspace_, this, [this] {
             // Every input is read and checked before anything changes.
             loads::GirderInput in{};
-            in.L0 = input(txtl0);
+            in.L0 = exactInput(txtl0);
             const std::optional<loads::LaneLoadClass> load = loads::laneLoadClass(widgets::listText(cbodj));
             const std::optional<loads::LoadClass> oldLoad = loads::designLoad(widgets::listText(cbojg));
             if (!load || !oldLoad)
                 loads::refuseInput();
             in.load = *load;
             in.oldLoad = *oldLoad;
-            in.xi = input(txtxi);
-            in.mc = input(txtmc);
-            in.m0 = input(txtm0);
-            in.a = input(txta);
+            in.xi = exactInput(txtxi);
+            in.mc = exactInput(txtmc);
+            in.m0 = exactInput(txtm0);
+            in.a = exactInput(txta);
             in.byFrequency = optjp->isChecked();
             if (in.byFrequency) {
-                in.E = input(txte);
-                in.Ic = input(txtic);
-                in.G = input(txtgw);
+                in.E = exactInput(txte);
+                in.Ic = exactInput(txtic);
+                in.G = exactInput(txtgw);
             } else {
-                in.mu = input(txtmu);
+                in.mu = exactInput(txtmu);
             }
-            in.mr = input(txtmr);
-            in.mr0 = input(txtmr0);
-            in.b = input(txtrb);
-            in.g = input(txtgk);
+            in.mr = exactInput(txtmr);
+            in.mr0 = exactInput(txtmr0);
+            in.b = exactInput(txtrb);
+            in.g = exactInput(txtgk);
             const loads::GirderResult r = loads::girderEffects(in);
 
             setNumber(txtpk, r.lane.Pk);
@@ -174,26 +161,22 @@ void frmxgwj::yunx()
                 setNumber(txtff, *r.f);
                 setNumber(txtmu, r.mu);
             }
-            const std::pair<QLineEdit*, double> results[] = {
-                {txtqm2, r.vehicle.M2}, {txtqm4, r.vehicle.M4}, {txtqv0, r.vehicle.V0}, {txtqv2, r.vehicle.V2},
-                {txtrm2, r.crowd.M2},   {txtrm4, r.crowd.M4},   {txtrv0, r.crowd.V0},   {txtrv2, r.crowd.V2},
-                {txtgm2, r.dead.M2},    {txtgm4, r.dead.M4},    {txtgv0, r.dead.V0}};
-            for (const auto& [field, value] : results)
-                setNumber(field, value);
+            const auto show = [](auto& fields, std::initializer_list<double> values) {
+                auto field = fields.begin();
+                for (double value : values)
+                    setNumber(*field++, value);
+            };
+            show(vehicle_, {r.vehicle.M2, r.vehicle.M4, r.vehicle.V0, r.vehicle.V2});
+            show(crowd_, {r.crowd.M2, r.crowd.M4, r.crowd.V0, r.crowd.V2});
+            show(dead_, {r.dead.M2, r.dead.M4, r.dead.V0});
             // A 1989 table that ends before L0 leaves its field empty.
-            QLineEdit* old[] = {txtjm2, txtjm4, txtjv0};
-            for (std::size_t i = 0; i < 3; ++i) {
+            for (std::size_t i = 0; i < old_.size(); ++i) {
                 if (r.old[i])
-                    setNumber(old[i], *r.old[i]);
+                    setNumber(old_[i], *r.old[i]);
                 else
-                    old[i]->clear();
+                    old_[i]->clear();
             }
             loads::writeGirderReport(workspace_.report, in, r, widgets::listText(cbodj), widgets::listText(cbojg));
-
-            workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"),
-                                              QStringLiteral("完成啦"), platform::Icon::Information,
-                                              platform::Buttons::Ok);
-            hide();
         });
 }
 

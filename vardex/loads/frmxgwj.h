@@ -1,6 +1,8 @@
 #pragma once
 #include <QMainWindow>
 
+#include <array>
+
 #include "workspace.h"
 
 class QComboBox;
@@ -33,10 +35,11 @@ private:
     QLineEdit *txtmr, *txtmr0, *txtrb, *txtgk;
     // Results; txtmu is an input with optzj.
     QLineEdit *txtpk, *txtpv, *txtqk, *txtff, *txtmu;
-    QLineEdit *txtqm2, *txtqm4, *txtqv0, *txtqv2;
-    QLineEdit *txtrm2, *txtrm4, *txtrv0, *txtrv2;
-    QLineEdit *txtgm2, *txtgm4, *txtgv0;
-    QLineEdit *txtjm2, *txtjm4, *txtjv0;
+    // Effects in the order M at L/2, M at L/4, V at the support, V at L/2:
+    // vehicle without impact txtqm2 …, crowd txtrm2 …, dead txtgm2 …, and
+    // 1989 vehicle with impact txtjm2 … (no V at L/2 for the last two).
+    std::array<QLineEdit*, 4> vehicle_{}, crowd_{};
+    std::array<QLineEdit*, 3> dead_{}, old_{};
 };
 
 }  // namespace vardex

@@ -1,36 +1,22 @@
 #include "frmxgzh.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 
 #include "currentcodecombinations.h"
 #include "forms.h"
-#include "inputcheck.h"
 #include "labelledfields.h"
-#include "platform.h"
+#include "loadwindowcommands.h"
 #include "windowregistry.h"
 
 namespace vardex {
 
-namespace {
-
-double input(const QLineEdit* f) { return loads::inputNumber(widgets::fieldText(f)); }
-
-}  // namespace
-
 frmxgzh::frmxgzh(Workspace& workspace) : workspace_(workspace)
 {
     widgets::window(this, "frmxgzh", QStringLiteral("作用组合（JTG D60-2015）"));
-    QMenu* wenj = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
-    connect(widgets::menuItem(wenj, "tchu", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
-    QMenu* gongc = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));
-    connect(widgets::menuItem(gongc, "yunx", QStringLiteral("运行")), &QAction::triggered, this, [this] { yunx(); });
-    QMenu* qingk = widgets::menu(this, "qingk", QStringLiteral("清空(&C)"));
-    connect(widgets::menuItem(qingk, "qk", QStringLiteral("清空")), &QAction::triggered, this, [this] { qk(); });
+    addCommandMenus(this, [this] { yunx(); }, "qingk", QStringLiteral("清空"), [this] { qk(); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -73,21 +59,15 @@ frmxgzh::frmxgzh(Workspace& workspace) : workspace_(workspace)
 
 void frmxgzh::yunx()
 {
-    widgets::runGuarded(
-        workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
+    runAndHide(workspace_, this, [this] {
             const double gamma0 = opt3->isChecked() ? 0.9 : opt2->isChecked() ? 1.0 : 1.1;
-            const loads::ActionInput in{input(txtsg), input(txtsq), input(txtmu),
-                                        input(txtsr), input(txtst), gamma0};
+            const loads::ActionInput in{exactInput(txtsg), exactInput(txtsq), exactInput(txtmu),
+                                        exactInput(txtsr), exactInput(txtst), gamma0};
             const loads::ActionCombinations c = loads::actionCombinations(in);
             setNumber(txtud, c.Sud);
             setNumber(txtfd, c.Sfd);
             setNumber(txtqd, c.Sqd);
             loads::writeCombinationReport(workspace_.report, in, c);
-
-            workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"),
-                                              QStringLiteral("完成啦"), platform::Icon::Information,
-                                              platform::Buttons::Ok);
-            hide();
         });
 }
 

@@ -1,8 +1,8 @@
 // Combinations of action effects to JTG D60-2015: the published textbook
 // check and the favourable actions worked by hand.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "runfailure.h"
 
 using namespace loads;
+using testing::Contains;
 
 namespace {
 
@@ -88,15 +89,12 @@ TEST(CurrentCodeCombinations, ReportNamesTheFactorsUsed)
     common::ReportLines report;
     writeCombinationReport(report, in, actionCombinations(in));
     const std::string indent(7, ' ');
-    const auto has = [&](const std::string& line) {
-        return std::find(report.lines.begin(), report.lines.end(), line) != report.lines.end();
-    };
-    EXPECT_TRUE(has(indent + "温度梯度效应ST＝-5（有利，不计入）"));
-    EXPECT_TRUE(has(indent + "人群荷载效应SR＝ 10"));
-    EXPECT_TRUE(has(indent + "永久作用分项系数γG＝ 1（有利）"));
-    EXPECT_TRUE(has(indent + "频遇值系数：汽车 .7  人群 .4  温度梯度 .8"));
+    EXPECT_THAT(report.lines, Contains(indent + "温度梯度效应ST＝-5（有利，不计入）"));
+    EXPECT_THAT(report.lines, Contains(indent + "人群荷载效应SR＝ 10"));
+    EXPECT_THAT(report.lines, Contains(indent + "永久作用分项系数γG＝ 1（有利）"));
+    EXPECT_THAT(report.lines, Contains(indent + "频遇值系数：汽车 .7  人群 .4  温度梯度 .8"));
     // −100 + 1.4·1.2·50 + 1.05·10 = −5.5; −100 + 35 + 4 = −61; −100 + 20 + 4 = −76.
-    EXPECT_TRUE(has(indent + "基本组合Sud＝-5.5"));
-    EXPECT_TRUE(has(indent + "频遇组合Sfd＝-61"));
-    EXPECT_TRUE(has(indent + "准永久组合Sqd＝-76"));
+    EXPECT_THAT(report.lines, Contains(indent + "基本组合Sud＝-5.5"));
+    EXPECT_THAT(report.lines, Contains(indent + "频遇组合Sfd＝-61"));
+    EXPECT_THAT(report.lines, Contains(indent + "准永久组合Sqd＝-76"));
 }

@@ -1,14 +1,15 @@
 // Girder effects to JTG D60-2015 beside the 1989 tables. Expected values are
 // published lane loads or hand calculation written out as formulas.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "currentcodeeffects.h"
 #include "runfailure.h"
 
 using namespace loads;
+using testing::Contains;
 
 TEST(CurrentCodeEffects, ConcentratedLaneLoadFollowsTheSpan)
 {
@@ -154,17 +155,14 @@ TEST(CurrentCodeEffects, OneGirderEndToEnd)
     common::ReportLines report;
     writeGirderReport(report, girder25(), r, "公路-Ⅰ级", "汽车-20级");
     const std::string indent(7, ' ');
-    const auto has = [&](const std::string& line) {
-        return std::find(report.lines.begin(), report.lines.end(), line) != report.lines.end();
-    };
-    EXPECT_TRUE(has(indent + "计算跨径L0(m)＝ 25"));
-    EXPECT_TRUE(has(indent + "结构基频f(Hz)＝ 3.8068"));
-    EXPECT_TRUE(has(indent + "冲击系数μ＝ .2205"));
+    EXPECT_THAT(report.lines, Contains(indent + "计算跨径L0(m)＝ 25"));
+    EXPECT_THAT(report.lines, Contains(indent + "结构基频f(Hz)＝ 3.8068"));
+    EXPECT_THAT(report.lines, Contains(indent + "冲击系数μ＝ .2205"));
     // Columns of 12 and 16 characters; the heading's Chinese prints two columns wide.
-    EXPECT_TRUE(has(indent + "效应        JTG D60-2015    1989年规范      比值"));
-    EXPECT_TRUE(has(indent + "M(L/2)       1761.7174       1033.178        1.7051"));
-    EXPECT_TRUE(has(indent + "V(L/2)       139.7795       1989年规范无此项"));
-    EXPECT_TRUE(has(indent + "1/4弯矩(KN.m)＝ 81.9624"));
+    EXPECT_THAT(report.lines, Contains(indent + "效应        JTG D60-2015    1989年规范      比值"));
+    EXPECT_THAT(report.lines, Contains(indent + "M(L/2)       1761.7174       1033.178        1.7051"));
+    EXPECT_THAT(report.lines, Contains(indent + "V(L/2)       139.7795       1989年规范无此项"));
+    EXPECT_THAT(report.lines, Contains(indent + "1/4弯矩(KN.m)＝ 81.9624"));
     EXPECT_EQ(report.lines.front(), "");
     EXPECT_EQ(report.lines.back(), "");
 }
@@ -180,15 +178,13 @@ TEST(CurrentCodeEffects, OldTablesEndAtTheirOwnSpanLimits)
     EXPECT_FALSE(r.old[0]);
     EXPECT_FALSE(r.ratio[0]);
     ASSERT_TRUE(r.old[1]);
-    // 193.12·85 − 7024.5 = 9390.7, times .5234 and 1 (impact from 45 m), cut.
-    EXPECT_DOUBLE_EQ(*r.old[1], std::floor(9390.7 * 0.5234 * 1000) / 1000);
+    // 193.12·85 − 7024.5 = 9390.7, times .5234 and 1 (impact from 45 m):
+    // 4915.09238, cut to three decimals.
+    EXPECT_DOUBLE_EQ(*r.old[1], 4915.092);
     common::ReportLines report;
     writeGirderReport(report, in, r, "公路-Ⅰ级", "汽车-20级");
-    const std::string row = std::string(7, ' ') + "M(L/2)      ";
-    const auto beyond = std::find_if(report.lines.begin(), report.lines.end(),
-                                     [&](const std::string& l) { return l.starts_with(row); });
-    ASSERT_NE(beyond, report.lines.end());
-    EXPECT_TRUE(beyond->ends_with("超出1989年规范表列跨径"));
+    EXPECT_THAT(report.lines, Contains(testing::AllOf(testing::StartsWith(std::string(7, ' ') + "M(L/2)      "),
+                                                      testing::EndsWith("超出1989年规范表列跨径"))));
 
     // mc = 0 gives 1989 values of 0 and no ratio.
     in.L0 = 25;
