@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,11 +65,17 @@ frmggyl::frmggyl(Workspace& workspace) : workspace_(workspace)
     maxima.place(0, Text1, u"人群荷载最大值m0r＝");
     Text2 = widgets::resultField(results, "Text2");
     maxima.place(0, Text2, u"汽车荷载最大值m0q＝");
-    resultGrid->addWidget(widgets::label(results, "Label1", QStringLiteral("梁号    y(m)           m0r            m0q")),
-                          maxima.nextRow(0), 0, 1, 2);
+    // The list rows are columns of blanks and digits, so the list and its
+    // heading take the report's fixed-pitch font.
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QLabel* heading = widgets::label(results, "Label1", QStringLiteral(" 梁号  y(m)            m0r            m0q"));
+    heading->setFont(fixed);
+    resultGrid->addWidget(heading, maxima.nextRow(0), 0, 1, 2);
     List1 = new QListWidget(results);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(fixed);
     List1->setFixedHeight(140);
+    List1->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(52, u'0')));
     resultGrid->addWidget(List1, maxima.nextRow(0) + 1, 0, 1, 2);
 
     // The deck as the eccentric pressure window has it.
