@@ -112,6 +112,8 @@ frmxgwj::frmxgwj(Workspace& workspace) : workspace_(workspace)
     const QString plate = QStringLiteral("frmgjj");
     txtmc->setText(windows.controlText(plate, QStringLiteral("Text2")));
     txtl0->setText(windows.controlText(plate, QStringLiteral("txtll")));
+    // The support coefficient by the lever rule: the largest vehicle coefficient.
+    txtm0->setText(windows.controlText(QStringLiteral("frmggyl"), QStringLiteral("Text2")));
 }
 
 void frmxgwj::impactByFrequency(bool byFrequency)

@@ -14,8 +14,9 @@ namespace vardex {
 // Live-load, crowd and dead-load effects of a simply supported girder to the
 // current code (JTG D60-2015), with the 1989 vehicle effects of the same
 // girder beside them. Starts from the span and the mid-span coefficient of
-// the jointed plate window frmgjj; the combination window frmxgzh starts from
-// its mid-span effects and μ.
+// the jointed plate window frmgjj and the support coefficient of the lever
+// rule window frmggyl; the combination window frmxgzh starts from its
+// mid-span effects and μ.
 class frmxgwj : public QMainWindow {
 public:
     explicit frmxgwj(Workspace& workspace);
