@@ -74,30 +74,30 @@ frmhzzh::frmhzzh(Workspace& workspace) : workspace_(workspace)
 void frmhzzh::yunx()
 {
     runAndHide(workspace_, this, [this] {
-            using widgets::fieldValue;
-            const loads::CombinationInput in{fieldValue(txtsg),  fieldValue(txtsqc), fieldValue(txtsgc),
-                                             fieldValue(Text1),  fieldValue(txtsqt), fieldValue(Text2),
-                                             fieldValue(Text3),  fieldValue(Text4)};
-            loads::writeInputReport(workspace_.report, in);
-            const loads::CombinedEffects e = loads::combinedEffects(in);
-            setNumber(Text5, e.SG);
-            setNumber(Text6, e.SQ);
-            setNumber(Text7, e.SGC);
-            setNumber(Text8, e.ST);
-            loads::writeEffectReport(workspace_.report, e);
+        using widgets::fieldValue;
+        const loads::CombinationInput in{fieldValue(txtsg),  fieldValue(txtsqc), fieldValue(txtsgc),
+                                         fieldValue(Text1),  fieldValue(txtsqt), fieldValue(Text2),
+                                         fieldValue(Text3),  fieldValue(Text4)};
+        loads::writeInputReport(workspace_.report, in);
+        const loads::CombinedEffects e = loads::combinedEffects(in);
+        setNumber(Text5, e.SG);
+        setNumber(Text6, e.SQ);
+        setNumber(Text7, e.SGC);
+        setNumber(Text8, e.ST);
+        loads::writeEffectReport(workspace_.report, e);
 
-            const loads::Combinations c = loads::combinations(e);
-            setNumber(txtm11, c.C1);
-            setNumber(txtm33, c.C3);
-            setNumber(txtm55, c.C2);
-            setNumber(Text9, c.CD);
-            for (QWidget* w : {static_cast<QWidget*>(Text9), static_cast<QWidget*>(Label16)}) {
-                QFont bold = w->font();
-                bold.setBold(true);
-                w->setFont(bold);
-            }
-            loads::writeCombinationReport(workspace_.report, c);
-        });
+        const loads::Combinations c = loads::combinations(e);
+        setNumber(txtm11, c.C1);
+        setNumber(txtm33, c.C3);
+        setNumber(txtm55, c.C2);
+        setNumber(Text9, c.CD);
+        for (QWidget* w : {static_cast<QWidget*>(Text9), static_cast<QWidget*>(Label16)}) {
+            QFont bold = w->font();
+            bold.setBold(true);
+            w->setFont(bold);
+        }
+        loads::writeCombinationReport(workspace_.report, c);
+    });
 }
 
 void frmhzzh::qk()

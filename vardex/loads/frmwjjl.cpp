@@ -114,44 +114,44 @@ void frmwjjl::setText(int number, double value) { widgets::setFieldText(text(num
 void frmwjjl::yunx()
 {
     runAndHide(workspace_, this, [this] {
-            const double L = widgets::fieldValue(text(1));
-            loads::requireSpan(L);
-            const auto spanExceeded = [this] {
-                workspace_.platform.messages.show(this, QStringLiteral("计算跨径已经超出本程序范围!"), QString(),
-                                                  platform::Icon::Information, platform::Buttons::Ok);
-            };
-            // A load the lists do not name leaves its fields as they are.
-            auto oneLane = [&](std::optional<loads::LoadClass> load, int first) {
-                if (!load)
-                    return;
-                const loads::OneLaneEffects e = loads::oneLaneEffects(*load, L, spanExceeded);
-                setText(first, loads::fourDecimals(e.midSpanMoment));
-                setText(first + 1, loads::fourDecimals(e.quarterSpanMoment));
-                setText(first + 2, loads::fourDecimals(e.supportShear));
-            };
-            oneLane(loads::designLoad(widgets::listText(cbosj)), 2);
-            oneLane(loads::checkLoad(widgets::listText(cboys)), 5);
-            setText(8, loads::fourDecimals(loads::impactCoefficient(L)));
+        const double L = widgets::fieldValue(text(1));
+        loads::requireSpan(L);
+        const auto spanExceeded = [this] {
+            workspace_.platform.messages.show(this, QStringLiteral("计算跨径已经超出本程序范围!"), QString(),
+                                              platform::Icon::Information, platform::Buttons::Ok);
+        };
+        // A load the lists do not name leaves its fields as they are.
+        auto oneLane = [&](std::optional<loads::LoadClass> load, int first) {
+            if (!load)
+                return;
+            const loads::OneLaneEffects e = loads::oneLaneEffects(*load, L, spanExceeded);
+            setText(first, loads::fourDecimals(e.midSpanMoment));
+            setText(first + 1, loads::fourDecimals(e.quarterSpanMoment));
+            setText(first + 2, loads::fourDecimals(e.supportShear));
+        };
+        oneLane(loads::designLoad(widgets::listText(cbosj)), 2);
+        oneLane(loads::checkLoad(widgets::listText(cboys)), 5);
+        setText(8, loads::fourDecimals(loads::impactCoefficient(L)));
 
-            auto texts = [this](int first) -> std::array<std::string, 3> {
-                return {widgets::fieldText(text(first)), widgets::fieldText(text(first + 1)),
-                        widgets::fieldText(text(first + 2))};
-            };
-            loads::writeOneLaneReport(workspace_.report,
-                                      {widgets::listText(cbosj), widgets::listText(cboys),
-                                       widgets::fieldText(text(1)), texts(2), texts(5), widgets::fieldText(text(8))});
+        auto texts = [this](int first) -> std::array<std::string, 3> {
+            return {widgets::fieldText(text(first)), widgets::fieldText(text(first + 1)),
+                    widgets::fieldText(text(first + 2))};
+        };
+        loads::writeOneLaneReport(workspace_.report,
+                                  {widgets::listText(cbosj), widgets::listText(cboys),
+                                   widgets::fieldText(text(1)), texts(2), texts(5), widgets::fieldText(text(8))});
 
-            // Position 0, 1, 2: mid-span moment, quarter-span moment, support shear.
-            const int position = Option3->isChecked() ? 2 : Option2->isChecked() ? 1 : 0;
-            const loads::SeveralLanes lanes = loads::severalLanes(
-                widgets::fieldValue(text(2 + position)), widgets::fieldValue(text(5 + position)),
-                widgets::fieldValue(text(9)), widgets::fieldValue(text(10)), widgets::fieldValue(text(8)));
-            setText(11, lanes.design);
-            setText(12, lanes.check);
-            loads::writeSeveralLaneReport(workspace_.report,
-                                          {widgets::fieldText(text(9)), widgets::fieldText(text(10)),
-                                           widgets::fieldText(text(11)), widgets::fieldText(text(12))});
-        });
+        // Position 0, 1, 2: mid-span moment, quarter-span moment, support shear.
+        const int position = Option3->isChecked() ? 2 : Option2->isChecked() ? 1 : 0;
+        const loads::SeveralLanes lanes = loads::severalLanes(
+            widgets::fieldValue(text(2 + position)), widgets::fieldValue(text(5 + position)),
+            widgets::fieldValue(text(9)), widgets::fieldValue(text(10)), widgets::fieldValue(text(8)));
+        setText(11, lanes.design);
+        setText(12, lanes.check);
+        loads::writeSeveralLaneReport(workspace_.report,
+                                      {widgets::fieldText(text(9)), widgets::fieldText(text(10)),
+                                       widgets::fieldText(text(11)), widgets::fieldText(text(12))});
+    });
 }
 
 void frmwjjl::qk()

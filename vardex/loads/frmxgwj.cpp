@@ -129,57 +129,57 @@ void frmxgwj::impactByFrequency(bool byFrequency)
 void frmxgwj::yunx()
 {
     runAndHide(workspace_, this, [this] {
-            // Every input is read and checked before anything changes.
-            loads::GirderInput in{};
-            in.L0 = exactInput(txtl0);
-            const std::optional<loads::LaneLoadClass> load = loads::laneLoadClass(widgets::listText(cbodj));
-            const std::optional<loads::LoadClass> oldLoad = loads::designLoad(widgets::listText(cbojg));
-            if (!load || !oldLoad)
-                loads::refuseInput();
-            in.load = *load;
-            in.oldLoad = *oldLoad;
-            in.xi = exactInput(txtxi);
-            in.mc = exactInput(txtmc);
-            in.m0 = exactInput(txtm0);
-            in.a = exactInput(txta);
-            in.byFrequency = optjp->isChecked();
-            if (in.byFrequency) {
-                in.E = exactInput(txte);
-                in.Ic = exactInput(txtic);
-                in.G = exactInput(txtgw);
-            } else {
-                in.mu = exactInput(txtmu);
-            }
-            in.mr = exactInput(txtmr);
-            in.mr0 = exactInput(txtmr0);
-            in.b = exactInput(txtrb);
-            in.g = exactInput(txtgk);
-            const loads::GirderResult r = loads::girderEffects(in);
+        // Every input is read and checked before anything changes.
+        loads::GirderInput in{};
+        in.L0 = exactInput(txtl0);
+        const std::optional<loads::LaneLoadClass> load = loads::laneLoadClass(widgets::listText(cbodj));
+        const std::optional<loads::LoadClass> oldLoad = loads::designLoad(widgets::listText(cbojg));
+        if (!load || !oldLoad)
+            loads::refuseInput();
+        in.load = *load;
+        in.oldLoad = *oldLoad;
+        in.xi = exactInput(txtxi);
+        in.mc = exactInput(txtmc);
+        in.m0 = exactInput(txtm0);
+        in.a = exactInput(txta);
+        in.byFrequency = optjp->isChecked();
+        if (in.byFrequency) {
+            in.E = exactInput(txte);
+            in.Ic = exactInput(txtic);
+            in.G = exactInput(txtgw);
+        } else {
+            in.mu = exactInput(txtmu);
+        }
+        in.mr = exactInput(txtmr);
+        in.mr0 = exactInput(txtmr0);
+        in.b = exactInput(txtrb);
+        in.g = exactInput(txtgk);
+        const loads::GirderResult r = loads::girderEffects(in);
 
-            setNumber(txtpk, r.lane.Pk);
-            setNumber(txtpv, r.lane.PkShear);
-            setNumber(txtqk, r.lane.qk);
-            if (r.f) {
-                setNumber(txtff, *r.f);
-                setNumber(txtmu, r.mu);
-            }
-            const auto show = [](auto& fields, std::initializer_list<double> values) {
-                auto field = fields.begin();
-                for (double value : values)
-                    setNumber(*field++, value);
-            };
-            show(vehicle_, {r.vehicle.M2, r.vehicle.M4, r.vehicle.V0, r.vehicle.V2});
-            show(crowd_, {r.crowd.M2, r.crowd.M4, r.crowd.V0, r.crowd.V2});
-            show(dead_, {r.dead.M2, r.dead.M4, r.dead.V0});
-            // A 1989 table that ends before L0 leaves its field empty.
-            for (std::size_t i = 0; i < old_.size(); ++i) {
-                if (r.old[i])
-                    setNumber(old_[i], *r.old[i]);
-                else
-                    old_[i]->clear();
-            }
-            loads::writeGirderReport(workspace_.report, in, r, widgets::listText(cbodj), widgets::listText(cbojg));
-        });
+        setNumber(txtpk, r.lane.Pk);
+        setNumber(txtpv, r.lane.PkShear);
+        setNumber(txtqk, r.lane.qk);
+        if (r.f) {
+            setNumber(txtff, *r.f);
+            setNumber(txtmu, r.mu);
+        }
+        const auto show = [](auto& fields, std::initializer_list<double> values) {
+            auto field = fields.begin();
+            for (double value : values)
+                setNumber(*field++, value);
+        };
+        show(vehicle_, {r.vehicle.M2, r.vehicle.M4, r.vehicle.V0, r.vehicle.V2});
+        show(crowd_, {r.crowd.M2, r.crowd.M4, r.crowd.V0, r.crowd.V2});
+        show(dead_, {r.dead.M2, r.dead.M4, r.dead.V0});
+        // A 1989 table that ends before L0 leaves its field empty.
+        for (std::size_t i = 0; i < old_.size(); ++i) {
+            if (r.old[i])
+                setNumber(old_[i], *r.old[i]);
+            else
+                old_[i]->clear();
+        }
+        loads::writeGirderReport(workspace_.report, in, r, widgets::listText(cbodj), widgets::listText(cbojg));
+    });
 }
 
 void frmxgwj::qk()

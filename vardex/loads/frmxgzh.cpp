@@ -60,15 +60,15 @@ frmxgzh::frmxgzh(Workspace& workspace) : workspace_(workspace)
 void frmxgzh::yunx()
 {
     runAndHide(workspace_, this, [this] {
-            const double gamma0 = opt3->isChecked() ? 0.9 : opt2->isChecked() ? 1.0 : 1.1;
-            const loads::ActionInput in{exactInput(txtsg), exactInput(txtsq), exactInput(txtmu),
-                                        exactInput(txtsr), exactInput(txtst), gamma0};
-            const loads::ActionCombinations c = loads::actionCombinations(in);
-            setNumber(txtud, c.Sud);
-            setNumber(txtfd, c.Sfd);
-            setNumber(txtqd, c.Sqd);
-            loads::writeCombinationReport(workspace_.report, in, c);
-        });
+        const double gamma0 = opt3->isChecked() ? 0.9 : opt2->isChecked() ? 1.0 : 1.1;
+        const loads::ActionInput in{exactInput(txtsg), exactInput(txtsq), exactInput(txtmu),
+                                    exactInput(txtsr), exactInput(txtst), gamma0};
+        const loads::ActionCombinations c = loads::actionCombinations(in);
+        setNumber(txtud, c.Sud);
+        setNumber(txtfd, c.Sfd);
+        setNumber(txtqd, c.Sqd);
+        loads::writeCombinationReport(workspace_.report, in, c);
+    });
 }
 
 void frmxgzh::qk()
