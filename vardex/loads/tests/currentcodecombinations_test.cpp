@@ -89,12 +89,15 @@ TEST(CurrentCodeCombinations, ReportNamesTheFactorsUsed)
     common::ReportLines report;
     writeCombinationReport(report, in, actionCombinations(in));
     const std::string indent(7, ' ');
-    EXPECT_THAT(report.lines, Contains(indent + "温度梯度效应ST＝-5（有利，不计入）"));
-    EXPECT_THAT(report.lines, Contains(indent + "人群荷载效应SR＝ 10"));
-    EXPECT_THAT(report.lines, Contains(indent + "永久作用分项系数γG＝ 1（有利）"));
-    EXPECT_THAT(report.lines, Contains(indent + "频遇值系数：汽车 .7  人群 .4  温度梯度 .8"));
-    // −100 + 1.4·1.2·50 + 1.05·10 = −5.5; −100 + 35 + 4 = −61; −100 + 20 + 4 = −76.
-    EXPECT_THAT(report.lines, Contains(indent + "基本组合Sud＝-5.5"));
-    EXPECT_THAT(report.lines, Contains(indent + "频遇组合Sfd＝-61"));
-    EXPECT_THAT(report.lines, Contains(indent + "准永久组合Sqd＝-76"));
+    for (const char* line : {
+             "温度梯度效应ST＝-5（有利，不计入）",
+             "人群荷载效应SR＝ 10",
+             "永久作用分项系数γG＝ 1（有利）",
+             "频遇值系数：汽车 .7  人群 .4  温度梯度 .8",
+             // −100 + 1.4·1.2·50 + 1.05·10 = −5.5; −100 + 35 + 4 = −61; −100 + 20 + 4 = −76.
+             "基本组合Sud＝-5.5",
+             "频遇组合Sfd＝-61",
+             "准永久组合Sqd＝-76",
+         })
+        EXPECT_THAT(report.lines, Contains(indent + line));
 }

@@ -155,14 +155,17 @@ TEST(CurrentCodeEffects, OneGirderEndToEnd)
     common::ReportLines report;
     writeGirderReport(report, girder25(), r, "公路-Ⅰ级", "汽车-20级");
     const std::string indent(7, ' ');
-    EXPECT_THAT(report.lines, Contains(indent + "计算跨径L0(m)＝ 25"));
-    EXPECT_THAT(report.lines, Contains(indent + "结构基频f(Hz)＝ 3.8068"));
-    EXPECT_THAT(report.lines, Contains(indent + "冲击系数μ＝ .2205"));
-    // Columns of 12 and 16 characters; the heading's Chinese prints two columns wide.
-    EXPECT_THAT(report.lines, Contains(indent + "效应        JTG D60-2015    1989年规范      比值"));
-    EXPECT_THAT(report.lines, Contains(indent + "M(L/2)       1761.7174       1033.178        1.7051"));
-    EXPECT_THAT(report.lines, Contains(indent + "V(L/2)       139.7795       1989年规范无此项"));
-    EXPECT_THAT(report.lines, Contains(indent + "1/4弯矩(KN.m)＝ 81.9624"));
+    for (const char* line : {
+             "计算跨径L0(m)＝ 25",
+             "结构基频f(Hz)＝ 3.8068",
+             "冲击系数μ＝ .2205",
+             // Columns of 12 and 16 characters; the heading's Chinese prints two columns wide.
+             "效应        JTG D60-2015    1989年规范      比值",
+             "M(L/2)       1761.7174       1033.178        1.7051",
+             "V(L/2)       139.7795       1989年规范无此项",
+             "1/4弯矩(KN.m)＝ 81.9624",
+         })
+        EXPECT_THAT(report.lines, Contains(indent + line));
     EXPECT_EQ(report.lines.front(), "");
     EXPECT_EQ(report.lines.back(), "");
 }
