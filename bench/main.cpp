@@ -82,6 +82,14 @@ const LargestRun kLargestRuns[] = {
      .ticks = {"frmbnbf.Check1"},
      .commands = {"frmbnbf.yunx"},
      .closing = "本程序已计算完成，谢谢！"},
+    // Every beam under every wheel: a carriageway spanning all 50 beams puts
+    // each breakpoint of each beam's line within the group's range.
+    {.program = "vardex", .opener = "frmqljs.ggyl",
+     .label = "lever rule, N = 50, 4 lanes",
+     .fields = {{"frmggyl.txtrr", "0.75"}, {"frmggyl.txtbb", "78"}, {"frmggyl.txtaa", "1.6"},
+                {"frmggyl.txtn", "50"}, {"frmggyl.txtc0", "4"}},
+     .commands = {"frmggyl.yunx"},
+     .closing = "本程序已经完成计算，谢谢您的使用！"},
     // The heaviest classes at 75 m, the longest span that no table of either
     // exceeds; the crawler's quarter-span moment is interpolated there.
     {.program = "vardex", .opener = "frmqljs.wjjl",
@@ -98,6 +106,26 @@ const LargestRun kLargestRuns[] = {
                 {"frmhzzh.Text1", "10"}, {"frmhzzh.txtsqt", "1"}, {"frmhzzh.Text2", "2"}, {"frmhzzh.Text3", "3"},
                 {"frmhzzh.Text4", "4"}},
      .commands = {"frmhzzh.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
+    // The current-code girder: μ from the frequency, crowd on both sides of
+    // the change of the coefficients, the 1989 tables at a span they still hold.
+    {.program = "vardex", .opener = "frmqljs.xgwj",
+     .label = "current-code effects, 25 m girder, frequency",
+     .options = {"frmxgwj.optjp"},
+     .picks = {{"frmxgwj.cbodj", "公路-Ⅰ级"}, {"frmxgwj.cbojg", "汽车-超20级"}},
+     .fields = {{"frmxgwj.txtl0", "25"}, {"frmxgwj.txtxi", "1"}, {"frmxgwj.txtmc", ".5234"},
+                {"frmxgwj.txtm0", ".4381"}, {"frmxgwj.txta", "6.25"}, {"frmxgwj.txte", "34500"},
+                {"frmxgwj.txtic", ".1532"}, {"frmxgwj.txtgw", "22.6"}, {"frmxgwj.txtmr", ".6217"},
+                {"frmxgwj.txtmr0", "1.2143"}, {"frmxgwj.txtrb", ".75"}, {"frmxgwj.txtgk", "24.8"}},
+     .commands = {"frmxgwj.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
+    // Every action given, one of them favourable.
+    {.program = "vardex", .opener = "frmqljs.xgzh",
+     .label = "current-code combinations, all actions",
+     .options = {"frmxgzh.opt1"},
+     .fields = {{"frmxgzh.txtsg", "187.01"}, {"frmxgzh.txtsq", "261.76"}, {"frmxgzh.txtmu", ".19"},
+                {"frmxgzh.txtsr", "57.2"}, {"frmxgzh.txtst", "-41.5"}},
+     .commands = {"frmxgzh.yunx"},
      .closing = "本程序已计算完成，谢谢！"},
     // An I section, both flanges and the web, designed under a moment that
     // puts its lower flange in compression and the zone down into the web,

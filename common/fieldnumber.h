@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 namespace common {
@@ -9,5 +10,12 @@ namespace common {
 // A text without such a part gives 0. A number too large for a double fails
 // the run (RunFailure), as an overflow would.
 double fieldNumber(std::string_view utf8);
+
+// The number when the whole text is one (blanks passed over as above) and it
+// lies within the double range; nothing for an empty text, a text with
+// anything besides the number ("12.5m", "abc") or a number beyond the range.
+// For windows that refuse what is not a finite number instead of reading it
+// as 0. A magnitude below the smallest double reads as 0, as above.
+std::optional<double> exactFieldNumber(std::string_view utf8);
 
 }  // namespace common

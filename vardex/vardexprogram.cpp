@@ -4,6 +4,8 @@
 
 #include "frmbnbf.h"
 #include "frmbnbfh.h"
+#include "frmggyl.h"
+#include "frmggylh.h"
 #include "frmgjj.h"
 #include "frmgjjbz.h"
 #include "frmhzzh.h"
@@ -14,6 +16,8 @@
 #include "frmqljs.h"
 #include "frmswgj.h"
 #include "frmwjjl.h"
+#include "frmxgwj.h"
+#include "frmxgzh.h"
 
 namespace vardex {
 
@@ -31,10 +35,14 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmgjjbz"), [] { return new frmgjjbz; });
     windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
     windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
+    windows.add(QStringLiteral("frmggyl"), [&ws] { return new frmggyl(ws); });
+    windows.add(QStringLiteral("frmggylh"), [] { return new frmggylh; });
     windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
     windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
     windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
+    windows.add(QStringLiteral("frmxgwj"), [&ws] { return new frmxgwj(ws); });
+    windows.add(QStringLiteral("frmxgzh"), [&ws] { return new frmxgzh(ws); });
     main->enableRegisteredWindows();
     main->show();
     return main;

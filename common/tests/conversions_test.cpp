@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "boundedtable.h"
 #include "fieldnumber.h"
@@ -30,6 +31,23 @@ TEST(FieldNumber, ReadsTheLeadingNumberOfATypedText)
 TEST(FieldNumber, TooLargeANumberFailsTheRun)
 {
     EXPECT_THROW(fieldNumber("1e999"), RunFailure);
+}
+
+// The strict reading: a number only when the whole text is one.
+TEST(FieldNumber, ExactReadingRefusesWhatIsNotWhollyAFiniteNumber)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {" .5", 0.5},       {"-2.5E-07", -2.5e-7}, {"3 4", 34},         {"\t7\n", 7},       {"3.", 3},
+        {"1e-999", 0},      {"+7", 7},             {"", std::nullopt},  {"   ", std::nullopt},
+        {"12.5m", std::nullopt}, {"abc", std::nullopt}, {"1e", std::nullopt}, {"1.2.3", std::nullopt},
+        {"-", std::nullopt}, {".", std::nullopt},  {"1e999", std::nullopt}, {"-1e400", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"１２", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exactFieldNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberText, WritesTheClassicShortForm)

@@ -9,28 +9,17 @@
 
 #include "forms.h"
 #include "labelledfields.h"
+#include "loadwindowcommands.h"
 #include "loadcombinations.h"
-#include "numbertext.h"
 #include "platform.h"
 #include "windowregistry.h"
 
 namespace vardex {
 
-namespace {
-
-void setNumber(QLineEdit* f, double value) { widgets::setFieldText(f, common::numberText(value)); }
-
-}  // namespace
-
 frmhzzh::frmhzzh(Workspace& workspace) : workspace_(workspace)
 {
     widgets::window(this, "frmhzzh", QStringLiteral("荷载组合"));
-    QMenu* wenj = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
-    connect(widgets::menuItem(wenj, "tchu", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
-    QMenu* gongc = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));
-    connect(widgets::menuItem(gongc, "yunx", QStringLiteral("运行")), &QAction::triggered, this, [this] { yunx(); });
-    QMenu* qink = widgets::menu(this, "qink", QStringLiteral("清空(&C)"));
-    connect(widgets::menuItem(qink, "qk", QStringLiteral("清空数据")), &QAction::triggered, this, [this] { qk(); });
+    addCommandMenus(this, [this] { yunx(); }, "qink", QStringLiteral("清空数据"), [this] { qk(); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -84,37 +73,31 @@ frmhzzh::frmhzzh(Workspace& workspace) : workspace_(workspace)
 
 void frmhzzh::yunx()
 {
-    widgets::runGuarded(
-        workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
-            using widgets::fieldValue;
-            const loads::CombinationInput in{fieldValue(txtsg),  fieldValue(txtsqc), fieldValue(txtsgc),
-                                             fieldValue(Text1),  fieldValue(txtsqt), fieldValue(Text2),
-                                             fieldValue(Text3),  fieldValue(Text4)};
-            loads::writeInputReport(workspace_.report, in);
-            const loads::CombinedEffects e = loads::combinedEffects(in);
-            setNumber(Text5, e.SG);
-            setNumber(Text6, e.SQ);
-            setNumber(Text7, e.SGC);
-            setNumber(Text8, e.ST);
-            loads::writeEffectReport(workspace_.report, e);
+    runAndHide(workspace_, this, [this] {
+        using widgets::fieldValue;
+        const loads::CombinationInput in{fieldValue(txtsg),  fieldValue(txtsqc), fieldValue(txtsgc),
+                                         fieldValue(Text1),  fieldValue(txtsqt), fieldValue(Text2),
+                                         fieldValue(Text3),  fieldValue(Text4)};
+        loads::writeInputReport(workspace_.report, in);
+        const loads::CombinedEffects e = loads::combinedEffects(in);
+        setNumber(Text5, e.SG);
+        setNumber(Text6, e.SQ);
+        setNumber(Text7, e.SGC);
+        setNumber(Text8, e.ST);
+        loads::writeEffectReport(workspace_.report, e);
 
-            const loads::Combinations c = loads::combinations(e);
-            setNumber(txtm11, c.C1);
-            setNumber(txtm33, c.C3);
-            setNumber(txtm55, c.C2);
-            setNumber(Text9, c.CD);
-            for (QWidget* w : {static_cast<QWidget*>(Text9), static_cast<QWidget*>(Label16)}) {
-                QFont bold = w->font();
-                bold.setBold(true);
-                w->setFont(bold);
-            }
-            loads::writeCombinationReport(workspace_.report, c);
-
-            workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"),
-                                              QStringLiteral("完成啦"), platform::Icon::Information,
-                                              platform::Buttons::Ok);
-            hide();
-        });
+        const loads::Combinations c = loads::combinations(e);
+        setNumber(txtm11, c.C1);
+        setNumber(txtm33, c.C3);
+        setNumber(txtm55, c.C2);
+        setNumber(Text9, c.CD);
+        for (QWidget* w : {static_cast<QWidget*>(Text9), static_cast<QWidget*>(Label16)}) {
+            QFont bold = w->font();
+            bold.setBold(true);
+            w->setFont(bold);
+        }
+        loads::writeCombinationReport(workspace_.report, c);
+    });
 }
 
 void frmhzzh::qk()

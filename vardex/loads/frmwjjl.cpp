@@ -12,6 +12,7 @@
 
 #include "forms.h"
 #include "labelledfields.h"
+#include "loadwindowcommands.h"
 #include "loadtables.h"
 #include "numbertext.h"
 #include "platform.h"
@@ -33,12 +34,7 @@ void choose(QComboBox* list, const QString& entry) { list->setCurrentIndex(list-
 frmwjjl::frmwjjl(Workspace& workspace) : workspace_(workspace)
 {
     widgets::window(this, "frmwjjl", QStringLiteral("弯矩及剪力计算"));
-    QMenu* wenj = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
-    connect(widgets::menuItem(wenj, "tchu", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
-    QMenu* gongc = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));
-    connect(widgets::menuItem(gongc, "yunx", QStringLiteral("运行")), &QAction::triggered, this, [this] { yunx(); });
-    QMenu* qingk = widgets::menu(this, "qingk", QStringLiteral("清空(&C)"));
-    connect(widgets::menuItem(qingk, "qk", QStringLiteral("清空内容")), &QAction::triggered, this, [this] { qk(); });
+    addCommandMenus(this, [this] { yunx(); }, "qingk", QStringLiteral("清空内容"), [this] { qk(); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -117,51 +113,45 @@ void frmwjjl::setText(int number, double value) { widgets::setFieldText(text(num
 
 void frmwjjl::yunx()
 {
-    widgets::runGuarded(
-        workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
-            const double L = widgets::fieldValue(text(1));
-            loads::requireSpan(L);
-            const auto spanExceeded = [this] {
-                workspace_.platform.messages.show(this, QStringLiteral("计算跨径已经超出本程序范围!"), QString(),
-                                                  platform::Icon::Information, platform::Buttons::Ok);
-            };
-            // A load the lists do not name leaves its fields as they are.
-            auto oneLane = [&](std::optional<loads::LoadClass> load, int first) {
-                if (!load)
-                    return;
-                const loads::OneLaneEffects e = loads::oneLaneEffects(*load, L, spanExceeded);
-                setText(first, loads::fourDecimals(e.midSpanMoment));
-                setText(first + 1, loads::fourDecimals(e.quarterSpanMoment));
-                setText(first + 2, loads::fourDecimals(e.supportShear));
-            };
-            oneLane(loads::designLoad(widgets::listText(cbosj)), 2);
-            oneLane(loads::checkLoad(widgets::listText(cboys)), 5);
-            setText(8, loads::fourDecimals(loads::impactCoefficient(L)));
+    runAndHide(workspace_, this, [this] {
+        const double L = widgets::fieldValue(text(1));
+        loads::requireSpan(L);
+        const auto spanExceeded = [this] {
+            workspace_.platform.messages.show(this, QStringLiteral("计算跨径已经超出本程序范围!"), QString(),
+                                              platform::Icon::Information, platform::Buttons::Ok);
+        };
+        // A load the lists do not name leaves its fields as they are.
+        auto oneLane = [&](std::optional<loads::LoadClass> load, int first) {
+            if (!load)
+                return;
+            const loads::OneLaneEffects e = loads::oneLaneEffects(*load, L, spanExceeded);
+            setText(first, loads::fourDecimals(e.midSpanMoment));
+            setText(first + 1, loads::fourDecimals(e.quarterSpanMoment));
+            setText(first + 2, loads::fourDecimals(e.supportShear));
+        };
+        oneLane(loads::designLoad(widgets::listText(cbosj)), 2);
+        oneLane(loads::checkLoad(widgets::listText(cboys)), 5);
+        setText(8, loads::fourDecimals(loads::impactCoefficient(L)));
 
-            auto texts = [this](int first) -> std::array<std::string, 3> {
-                return {widgets::fieldText(text(first)), widgets::fieldText(text(first + 1)),
-                        widgets::fieldText(text(first + 2))};
-            };
-            loads::writeOneLaneReport(workspace_.report,
-                                      {widgets::listText(cbosj), widgets::listText(cboys),
-                                       widgets::fieldText(text(1)), texts(2), texts(5), widgets::fieldText(text(8))});
+        auto texts = [this](int first) -> std::array<std::string, 3> {
+            return {widgets::fieldText(text(first)), widgets::fieldText(text(first + 1)),
+                    widgets::fieldText(text(first + 2))};
+        };
+        loads::writeOneLaneReport(workspace_.report,
+                                  {widgets::listText(cbosj), widgets::listText(cboys),
+                                   widgets::fieldText(text(1)), texts(2), texts(5), widgets::fieldText(text(8))});
 
-            // Position 0, 1, 2: mid-span moment, quarter-span moment, support shear.
-            const int position = Option3->isChecked() ? 2 : Option2->isChecked() ? 1 : 0;
-            const loads::SeveralLanes lanes = loads::severalLanes(
-                widgets::fieldValue(text(2 + position)), widgets::fieldValue(text(5 + position)),
-                widgets::fieldValue(text(9)), widgets::fieldValue(text(10)), widgets::fieldValue(text(8)));
-            setText(11, lanes.design);
-            setText(12, lanes.check);
-            loads::writeSeveralLaneReport(workspace_.report,
-                                          {widgets::fieldText(text(9)), widgets::fieldText(text(10)),
-                                           widgets::fieldText(text(11)), widgets::fieldText(text(12))});
-
-            workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"),
-                                              QStringLiteral("完成啦"), platform::Icon::Information,
-                                              platform::Buttons::Ok);
-            hide();
-        });
+        // Position 0, 1, 2: mid-span moment, quarter-span moment, support shear.
+        const int position = Option3->isChecked() ? 2 : Option2->isChecked() ? 1 : 0;
+        const loads::SeveralLanes lanes = loads::severalLanes(
+            widgets::fieldValue(text(2 + position)), widgets::fieldValue(text(5 + position)),
+            widgets::fieldValue(text(9)), widgets::fieldValue(text(10)), widgets::fieldValue(text(8)));
+        setText(11, lanes.design);
+        setText(12, lanes.check);
+        loads::writeSeveralLaneReport(workspace_.report,
+                                      {widgets::fieldText(text(9)), widgets::fieldText(text(10)),
+                                       widgets::fieldText(text(11)), widgets::fieldText(text(12))});
+    });
 }
 
 void frmwjjl::qk()

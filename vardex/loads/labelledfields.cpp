@@ -6,6 +6,8 @@
 #include <QLineEdit>
 
 #include "forms.h"
+#include "inputcheck.h"
+#include "numbertext.h"
 
 namespace vardex {
 
@@ -25,5 +27,9 @@ QLineEdit* addField(QGroupBox* frame, const char* name, const QString& caption, 
     addRow(frame, caption, f);
     return f;
 }
+
+double exactInput(const QLineEdit* f) { return loads::inputNumber(widgets::fieldText(f)); }
+
+void setNumber(QLineEdit* f, double value) { widgets::setFieldText(f, common::numberText(value)); }
 
 }  // namespace vardex

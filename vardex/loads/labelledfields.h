@@ -1,6 +1,6 @@
 #pragma once
 // Rows of label and control in a frame, as the load windows lay out their
-// inputs and results.
+// inputs and results, and how they read an input and write a result.
 
 #include <QString>
 
@@ -17,5 +17,12 @@ void addRow(QGroupBox* frame, const QString& caption, QWidget* control);
 // A field in a new row; read-only when it shows a result.
 QLineEdit* addField(QGroupBox* frame, const char* name, const QString& caption, bool result,
                     const QString& tooltip = {});
+
+// The number a field holds in full; anything else refuses the run with the
+// current-code windows' input message (loads::inputNumber).
+double exactInput(const QLineEdit* f);
+
+// A result field showing a number as number text.
+void setNumber(QLineEdit* f, double value);
 
 }  // namespace vardex

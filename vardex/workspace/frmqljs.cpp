@@ -38,8 +38,10 @@ struct WindowItem {
 const WindowItem kWindowItems[] = {
     {"jmtx", "gjt", u"钢筋砼构件", "frmjmtx"},  {"hxfbxs", "pxsy", u"偏心受压法", "frmpxylf"},
     {"hxfbxs", "gjjb", u"刚铰接板法", "frmgjj"}, {"hxfbxs", "bnb", u"比拟板法", "frmbnbf"},
+    {"hxfbxs", "ggyl", u"杠杆原理法", "frmggyl"},
     {"pjjs", "wjjl", u"弯矩剪力", "frmwjjl"},    {"pjjs", "hzzh", u"荷载组合", "frmhzzh"},
     {"pjjs", "jxl", u"受弯计算", "frmswgj"},     {"pjjs", "shouj", u"受剪计算", "frmjljs"},
+    {"xxgf", "xgwj", u"作用效应", "frmxgwj"},    {"xxgf", "xgzh", u"作用组合", "frmxgzh"},
     {"HELP", "about", u"帮助(&H)", "frmqljsh"},  {"HELP", "ab", u"关于(&A)", "frmAbout"},
 };
 
@@ -94,10 +96,11 @@ void frmqljs::buildMenus()
     QMenu* jmtx = widgets::menu(this, "jmtx", QStringLiteral("截面特性(&T)"));
     QMenu* hxfbxs = widgets::menu(this, "hxfbxs", QStringLiteral("分布系数(&P)"));
     QMenu* pjjs = widgets::menu(this, "pjjs", QStringLiteral("配筋计算(&J)"));
+    QMenu* xxgf = widgets::menu(this, "xxgf", QStringLiteral("现行规范(&N)"));
     QMenu* help = widgets::menu(this, "HELP", QStringLiteral("帮助(&H)"));
     const std::map<QString, QMenu*> menus{
         {QStringLiteral("jmtx"), jmtx}, {QStringLiteral("hxfbxs"), hxfbxs}, {QStringLiteral("pjjs"), pjjs},
-        {QStringLiteral("HELP"), help}};
+        {QStringLiteral("xxgf"), xxgf}, {QStringLiteral("HELP"), help}};
     for (const WindowItem& w : kWindowItems) {
         const QString item = QString::fromLatin1(w.item);
         if (item == u"jxl")

@@ -1,0 +1,25 @@
+#pragma once
+// The commands the load windows share: their three menus and the run that
+// ends with the closing message.
+
+#include <QString>
+
+#include <functional>
+
+#include "workspace.h"
+
+class QMainWindow;
+
+namespace vardex {
+
+// 文件(&F) wenj with 退出 tchu (closes and discards the window), 工程(&P) gongc
+// with 运行 yunx, and the clear menu with its one item qk.
+void addCommandMenus(QMainWindow* window, const std::function<void()>& run, const char* clearMenu,
+                     const QString& clearCaption, const std::function<void()>& clear);
+
+// One run through the window's failure path ("发生错误，请重新输入数据！" titled
+// "出错啦"; a refused input shows its own message): a completed run shows
+// "本程序已计算完成，谢谢！" titled "完成啦" and hides the window.
+void runAndHide(Workspace& workspace, QMainWindow* window, const std::function<void()>& run);
+
+}  // namespace vardex
