@@ -29,7 +29,7 @@ ScriptedPlatform::ScriptedPlatform(Transcript& out)
     : out_(out),
       files_("GBK"),
       now_(QDate(2000, 1, 1), QTime(0, 0, 0)),
-      services_{*this, *this, *this, files_, *this, *this}
+      services_{*this, *this, *this, files_, *this, *this, settings_}
 {
 }
 
