@@ -40,6 +40,7 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
 {
     widgets::window(this, "Form1", QStringLiteral("Benmor"));
     QMenu* file = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
+    platform::addProjectItems(file, projects_);
     connect(widgets::menuItem(file, "tchu", QStringLiteral("退出")), &QAction::triggered, this,
             [this] { platform_.programs.quit(); });
     QMenu* project = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));

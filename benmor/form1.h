@@ -1,6 +1,9 @@
 #pragma once
 #include <QMainWindow>
 
+#include "projectcommands.h"
+#include "projecthost.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +39,8 @@ private:
         *Text13;
     QLabel *Label4, *Label5, *Label6, *Label7, *Label8, *Label10, *Label15;
     QListWidget* List1;
+    project::OneWindowHost projectHost_{QStringLiteral("benmor"), this, false};
+    platform::ProjectCommands projects_{platform_, projectHost_, this};
 };
 
 }  // namespace benmor

@@ -12,6 +12,7 @@
 
 #include "fieldcolumns.h"
 #include "forms.h"
+#include "projectfile.h"
 #include "frmshm.h"
 #include "numbertext.h"
 #include "platform.h"
@@ -34,6 +35,7 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     connect(widgets::menuItem(file, "baoc", QStringLiteral("保存")), &QAction::triggered, this, [this] { baoc(); });
     connect(widgets::menuItem(file, "daying", QStringLiteral("打印")), &QAction::triggered, this,
             [this] { daying(); });
+    platform::addProjectItems(file, projects_);
     widgets::separator(file, "mn1");
     connect(widgets::menuItem(file, "tchu", QStringLiteral("退出")), &QAction::triggered, this,
             [this] { platform_.programs.quit(); });
@@ -107,6 +109,9 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
         cbohz->addItem(QString::fromUtf16(text));
     cbohz->setCurrentIndex(-1);
     cbohz->setEditText(QString());
+    // Inputs restored from a project file: the report commands must not
+    // write an earlier run.
+    project::onRestore(this, [this] { run_ = {}; });
 }
 
 Form1::~Form1() { delete explanation_.data(); }

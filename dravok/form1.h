@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "projectcommands.h"
+#include "projecthost.h"
 #include "reportsink.h"
 #include "wallcheck.h"
 
@@ -51,6 +53,8 @@ private:
     int loadClass_ = 0;   // chosen last in cbohz; 0 until the first choice
     QString reportFile_;  // set by the first save
     WallRun run_;         // what the last run read and computed
+    project::OneWindowHost projectHost_{QStringLiteral("dravok"), this, false};
+    platform::ProjectCommands projects_{platform_, projectHost_, this};
 };
 
 }  // namespace dravok

@@ -11,6 +11,7 @@
 
 #include "fieldnumber.h"
 #include "forms.h"
+#include "projectfile.h"
 #include "platform.h"
 
 namespace ferrow {
@@ -97,7 +98,17 @@ Form1::Form1(platform::Platform& platform)
     areaUnit->addWidget(nextLabel(this, QStringLiteral("(mm2")));
     areaUnit->addWidget(nextLabel(this, QStringLiteral("/m)")));
     results->addLayout(areaUnit, 3, 2);
+    const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
+    results->addWidget(saveProject, 5, 0);
+    results->addWidget(openProject, 6, 0);
     results->setRowStretch(4, 1);
+    // Inputs restored from a project file: nothing an earlier click found or
+    // kept may stand beside them.
+    project::onRestore(this, [this] {
+        footing_ = StripFooting{};
+        for (QLabel* shown : {B0, h00, as0})
+            shown->clear();
+    });
 
     auto* inputs = new QVBoxLayout;
     for (QGroupBox* frame : {widthFrame, depthFrame, steelFrame})

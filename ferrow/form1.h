@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "projectcommands.h"
+#include "projecthost.h"
 #include "stripfooting.h"
 
 class QComboBox;
@@ -33,6 +35,8 @@ private:
     QComboBox *fc, *fy;
     QLabel *B0, *h00, *as0;
     StripFooting footing_;
+    project::OneWindowHost projectHost_{QStringLiteral("ferrow"), this, false};
+    platform::ProjectCommands projects_{platform_, projectHost_, this};
 };
 
 }  // namespace ferrow

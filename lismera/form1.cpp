@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "forms.h"
+#include "projectfile.h"
 #include "platform.h"
 #include "reportcommands.h"
 #include "reportarea.h"
@@ -70,6 +71,9 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
         buttons->addWidget(b, i / 2, i % 2);
         ++i;
     }
+    const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
+    buttons->addWidget(saveProject, i / 2, 0);
+    buttons->addWidget(openProject, i / 2, 1);
 
     Text6 = new widgets::ReportArea(this);
     Text6->setObjectName(QStringLiteral("Text6"));
@@ -84,6 +88,9 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     layout->addWidget(Text6, 1);
     resize(900, 520);
 
+    // Inputs restored from a project file: the stake command must not use
+    // the curve of an earlier run.
+    project::onRestore(this, [this] { elements_ = {}; });
     load();
 }
 

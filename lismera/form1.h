@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "projectcommands.h"
+#include "projecthost.h"
 #include "transitioncurve.h"
 
 class QLineEdit;
@@ -38,6 +40,8 @@ private:
     // Kept from the last curve elements run for the single-stake command.
     CurveElements elements_{};
     QString reportFile_;
+    project::OneWindowHost projectHost_{QStringLiteral("lismera"), this, true};
+    platform::ProjectCommands projects_{platform_, projectHost_, this};
 };
 
 }  // namespace lismera

@@ -94,6 +94,9 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     right->addWidget(results);
     right->addStretch();
     right->addWidget(cmdrun);
+    const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
+    right->addWidget(saveProject);
+    right->addWidget(openProject);
     right->addWidget(cmdexit);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(data);

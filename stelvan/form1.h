@@ -1,6 +1,9 @@
 #pragma once
 #include <QWidget>
 
+#include "projectcommands.h"
+#include "projecthost.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +32,8 @@ private:
     QLineEdit *txtagl, *txtagy, *txtbcl, *txtbcy, *txth, *txtb, *txthi, *txtbi, *txtmj;
     QLabel *lblh, *lblb;
     QLineEdit *txtysh, *txtysgl, *txtysgy, *txtjg;
+    project::OneWindowHost projectHost_{QStringLiteral("stelvan"), this, false};
+    platform::ProjectCommands projects_{platform_, projectHost_, this};
 };
 
 }  // namespace stelvan

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -157,6 +158,49 @@ bool CodePageFiles::append(const QString& path, const QString& text)
     else
         QFile::remove(path);
     return false;
+}
+
+TextFiles::WholeFile CodePageFiles::readWhole(const QString& path, qint64 limit)
+{
+    using Status = WholeFile::Status;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {Status::Missing, {}};
+    // A pipe or a device would block the read or never end.
+    if (!info.isFile())
+        return {Status::NotRegular, {}};
+    if (info.size() > limit)
+        return {Status::TooLarge, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {Status::Unreadable, {}};
+    // Read one byte past the limit: a file that grew since it was looked at
+    // is still refused.
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {Status::Unreadable, {}};
+    if (bytes.size() > limit)
+        return {Status::TooLarge, {}};
+    return {Status::Read, std::move(bytes)};
+}
+
+bool CodePageFiles::replaceWhole(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool simulateFull = failNextWrite_;
+    failNextWrite_ = false;
+    const QByteArray toWrite = simulateFull ? bytes.left(bytes.size() / 2) : bytes;
+    if (file.write(toWrite) != toWrite.size() || simulateFull) {
+        file.cancelWriting();
+        file.commit();  // removes the temporary file, leaves the old one
+        return false;
+    }
+    return file.commit();
 }
 
 }  // namespace platform

@@ -31,6 +31,8 @@ public:
     // device, a directory) fails at once.
     std::optional<QStringList> readLines(const QString& path) override;
     bool append(const QString& path, const QString& text) override;
+    WholeFile readWhole(const QString& path, qint64 limit) override;
+    bool replaceWhole(const QString& path, const QByteArray& bytes) override;
 
     QByteArray encode(const QString& text) const;
     std::optional<QString> decode(const QByteArray& bytes) const;
@@ -38,8 +40,8 @@ public:
     // Splits at CR LF or a lone CR; a lone LF stays inside its line.
     static QStringList splitLines(const QString& text);
 
-    // For tests: the next append writes only part of its bytes and then fails,
-    // as a full disk would.
+    // For tests: the next append or replacement writes only part of its bytes
+    // and then fails, as a full disk would.
     void failNextWrite() { failNextWrite_ = true; }
 
 private:

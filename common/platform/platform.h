@@ -81,6 +81,18 @@ public:
     // Appends text, creating the file when missing. Characters the code page
     // cannot hold are written as "?". On failure the file is left as it was.
     virtual bool append(const QString& path, const QString& text) = 0;
+
+    // A file read as a unit (a project file), as bytes. Only a regular file
+    // no larger than limit is read.
+    struct WholeFile {
+        enum class Status { Read, Missing, NotRegular, TooLarge, Unreadable } status;
+        QByteArray bytes;
+    };
+    virtual WholeFile readWhole(const QString& path, qint64 limit) = 0;
+    // Replaces a file as a unit: the bytes go to a temporary file in the same
+    // folder, which is then renamed over the old one. On failure the old file
+    // is untouched and no temporary file is left; returns false.
+    virtual bool replaceWhole(const QString& path, const QByteArray& bytes) = 0;
 };
 
 class Clock {
@@ -104,6 +116,14 @@ public:
     virtual void quit() = 0;
 };
 
+// Small values kept between sessions (the recently used project files).
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual QStringList stringList(const QString& key) = 0;
+    virtual void setStringList(const QString& key, const QStringList& value) = 0;
+};
+
 struct Platform {
     MessageBoxes& messages;
     Dialogs& dialogs;
@@ -111,6 +131,7 @@ struct Platform {
     TextFiles& files;
     Clock& clock;
     Programs& programs;
+    Settings& settings;
 };
 
 }  // namespace platform

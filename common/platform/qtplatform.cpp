@@ -39,7 +39,7 @@ QString longTimeWithoutZone(const QLocale& locale, const QTime& t)
 
 QtPlatform::QtPlatform()
     : files_(CodePageFiles::reportCodePage(CodePageFiles::localeCodePage())),
-      services_{*this, *this, *this, files_, *this, *this}
+      services_{*this, *this, *this, files_, *this, *this, settings_}
 {
 }
 

@@ -3,6 +3,7 @@
 
 #include "codepagefiles.h"
 #include "platform.h"
+#include "settings.h"
 
 class QPrinter;
 
@@ -41,6 +42,7 @@ private:
     QPrinter& printer();
     std::unique_ptr<QPrinter> printer_;
     CodePageFiles files_;
+    SystemSettings settings_;
     Platform services_;
 };
 

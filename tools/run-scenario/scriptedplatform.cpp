@@ -30,7 +30,7 @@ ScriptedPlatform::ScriptedPlatform(Transcript& out)
       // Files as the programs use them under a zh_CN.GBK locale.
       files_(platform::CodePageFiles::reportCodePage("GBK")),
       now_(QDate(2000, 1, 1), QTime(0, 0, 0)),
-      services_{*this, *this, *this, files_, *this, *this}
+      services_{*this, *this, *this, files_, *this, *this, settings_}
 {
 }
 

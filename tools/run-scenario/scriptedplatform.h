@@ -7,6 +7,7 @@
 
 #include "codepagefiles.h"
 #include "platform.h"
+#include "settings.h"
 #include "transcript.h"
 
 namespace scenario {
@@ -66,6 +67,7 @@ private:
 
     Transcript& out_;
     platform::CodePageFiles files_;
+    platform::MemorySettings settings_;
     QDateTime now_;
     std::deque<bool> yesNo_;
     std::deque<DialogAnswer> dialogs_;

@@ -89,6 +89,11 @@ void frmqljs::buildMenus()
             &QAction::triggered, this, [this] { saveReport(); });
     connect(widgets::menuItem(wenjian, "dayin", QStringLiteral("打印(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, [this] { printReport(); });
+    platform::addProjectItems(wenjian, projects_);
+    QMenu* recent = wenjian->addMenu(QStringLiteral("最近的项目"));
+    recent->setObjectName(QStringLiteral("zjxm"));
+    recent->menuAction()->setObjectName(QStringLiteral("zjxm"));
+    projects_.keepRecentMenu(recent);
     widgets::separator(wenjian, "sy1");
     connect(widgets::menuItem(wenjian, "tchu", QStringLiteral("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, [this] { platform_.programs.quit(); });

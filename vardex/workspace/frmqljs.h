@@ -1,7 +1,9 @@
 #pragma once
 #include <QMainWindow>
 
+#include "projectcommands.h"
 #include "reportarea.h"
+#include "vardexproject.h"
 #include "windowregistry.h"
 #include "workspace.h"
 
@@ -56,6 +58,8 @@ private:
     WindowRegistry windows_;
     widgets::ReportArea* Text1;
     Workspace workspace_;
+    VardexProject project_{windows_, *this};
+    platform::ProjectCommands projects_{platform_, project_, this};
     QLineEdit* Text2 = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QTimer* Timer1 = nullptr;

@@ -17,6 +17,29 @@ void WindowRegistry::add(const QString& name, Factory make) { entries_[name].mak
 
 bool WindowRegistry::knows(const QString& name) const { return entries_.count(name) != 0; }
 
+QStringList WindowRegistry::names() const
+{
+    QStringList all;
+    for (const auto& [name, entry] : entries_)
+        all << name;
+    return all;
+}
+
+QWidget* WindowRegistry::existing(const QString& name) const
+{
+    const auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : it->second.window.data();
+}
+
+std::unique_ptr<QWidget> WindowRegistry::probe(const QString& name)
+{
+    const bool outer = probing_;
+    probing_ = true;
+    std::unique_ptr<QWidget> w(entries_.at(name).make());
+    probing_ = outer;
+    return w;
+}
+
 QWidget* WindowRegistry::get(const QString& name)
 {
     Entry& entry = entries_.at(name);
@@ -39,7 +62,7 @@ void WindowRegistry::show(const QString& name)
 
 QString WindowRegistry::controlText(const QString& window, const QString& control)
 {
-    if (!knows(window))
+    if (!knows(window) || (probing_ && !existing(window)))
         return {};
     QObject* c = get(window)->findChild<QObject*>(control);
     if (auto* edit = qobject_cast<QLineEdit*>(c))
@@ -53,7 +76,7 @@ QString WindowRegistry::controlText(const QString& window, const QString& contro
 
 bool WindowRegistry::isChecked(const QString& window, const QString& control)
 {
-    if (!knows(window))
+    if (!knows(window) || (probing_ && !existing(window)))
         return false;
     auto* button = get(window)->findChild<QAbstractButton*>(control);
     return button && button->isChecked();

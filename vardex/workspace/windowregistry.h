@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace vardex {
 
@@ -23,6 +24,14 @@ public:
 
     void add(const QString& name, Factory make);
     bool knows(const QString& name) const;
+    // Every registered window's name.
+    QStringList names() const;
+    // The window when it exists now, else nullptr; nothing is created.
+    QWidget* existing(const QString& name) const;
+    // A throwaway instance of a window, to look at its controls: while it is
+    // made, reading a window that does not exist creates nothing and reads as
+    // empty, so no other window is touched.
+    std::unique_ptr<QWidget> probe(const QString& name);
 
     // The window, created hidden if it does not exist yet.
     QWidget* get(const QString& name);
@@ -48,6 +57,7 @@ private:
         QPointer<QWidget> window;
     };
     std::map<QString, Entry> entries_;
+    bool probing_ = false;
 };
 
 }  // namespace vardex

@@ -10,6 +10,7 @@
 #include "codepagefiles.h"
 #include "frmqljs.h"
 #include "platform.h"
+#include "settings.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ private:
     void quit() override {}
 
     platform::CodePageFiles files_{"UTF-8"};
-    platform::Platform services_{*this, *this, *this, files_, *this, *this};
+    platform::MemorySettings settings_;
+    platform::Platform services_{*this, *this, *this, files_, *this, *this, settings_};
 };
 
 void destroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -1,0 +1,277 @@
+#include "projectfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace project {
+
+namespace {
+
+const QString kFormat = QStringLiteral("bridge-calculators-project");
+constexpr int kVersion = 1;
+
+// The kinds of input control a project stores.
+enum class Kind { None, Field, EditableList, FixedList, Option, CheckBox };
+
+// A line edit inside an editable list is the list's own editor, not a field.
+Kind kindOf(const QWidget* w)
+{
+    if (w->objectName().isEmpty())
+        return Kind::None;
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return qobject_cast<const QComboBox*>(e->parentWidget()) ? Kind::None : Kind::Field;
+    if (auto* list = qobject_cast<const QComboBox*>(w))
+        return list->isEditable() ? Kind::EditableList : Kind::FixedList;
+    if (qobject_cast<const QRadioButton*>(w))
+        return Kind::Option;
+    if (qobject_cast<const QCheckBox*>(w))
+        return Kind::CheckBox;
+    return Kind::None;
+}
+
+// The window's input controls by name, in the order they were made; a name
+// used twice is not a control a file can name, so it is left out.
+std::vector<std::pair<QString, QWidget*>> inputControls(QWidget* window)
+{
+    std::vector<std::pair<QString, QWidget*>> controls;
+    QStringList twice;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (kindOf(w) == Kind::None || w->window() != window)
+            continue;
+        const QString name = w->objectName();
+        const auto same = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.first == name; });
+        if (same != controls.end())
+            twice << name;
+        else
+            controls.emplace_back(name, w);
+    }
+    std::erase_if(controls, [&](const auto& c) { return twice.contains(c.first); });
+    return controls;
+}
+
+QWidget* inputControl(QWidget* window, const QString& name)
+{
+    for (const auto& [n, w] : inputControls(window))
+        if (n == name)
+            return w;
+    return nullptr;
+}
+
+bool isResultField(const QWidget* w)
+{
+    auto* e = qobject_cast<const QLineEdit*>(w);
+    return e && kindOf(w) == Kind::Field && e->isReadOnly();
+}
+
+QJsonObject saveWindow(QWidget* window)
+{
+    QJsonObject controls;
+    for (const auto& [name, w] : inputControls(window)) {
+        switch (kindOf(w)) {
+        case Kind::Field:
+            if (!isResultField(w))
+                controls[name] = static_cast<QLineEdit*>(w)->text();
+            break;
+        case Kind::EditableList:
+        case Kind::FixedList:
+            controls[name] = static_cast<QComboBox*>(w)->currentText();
+            break;
+        case Kind::Option:
+        case Kind::CheckBox:
+            controls[name] = static_cast<QAbstractButton*>(w)->isChecked();
+            break;
+        case Kind::None:
+            break;
+        }
+    }
+    return controls;
+}
+
+// Why a stored control cannot be restored into window, or nothing.
+std::optional<QString> checkControl(QWidget* window, const QString& windowName, const QString& name,
+                                    const QJsonValue& value)
+{
+    QWidget* w = inputControl(window, name);
+    if (!w)
+        return QStringLiteral("窗口“%1”没有输入项“%2”。").arg(windowName, name);
+    const Kind kind = kindOf(w);
+    const bool wantsBool = kind == Kind::Option || kind == Kind::CheckBox;
+    if (wantsBool ? !value.isBool() : !value.isString())
+        return QStringLiteral("窗口“%1”的“%2”应为%3。")
+            .arg(windowName, name, wantsBool ? QStringLiteral("true 或 false") : QStringLiteral("文字"));
+    if (kind == Kind::FixedList && static_cast<QComboBox*>(w)->findText(value.toString(), Qt::MatchExactly) < 0)
+        return QStringLiteral("窗口“%1”的“%2”没有选项“%3”。").arg(windowName, name, value.toString());
+    return std::nullopt;
+}
+
+// Sets a list to an entry as a user picks it, so that its handlers run.
+void pick(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void setChecked(QAbstractButton* b, bool on)
+{
+    if (b->isChecked() == on)
+        return;
+    b->click();  // as a user's click: the option's handlers run
+    b->setChecked(on);  // a disabled control ignores the click
+}
+
+void restoreWindow(QWidget* window, const QJsonObject& controls)
+{
+    // Options and check boxes first, then list choices, then texts: a handler
+    // may fill or lock fields, and the stored texts are what the user had.
+    for (auto it = controls.begin(); it != controls.end(); ++it)
+        if (it->isBool() && it->toBool())
+            setChecked(static_cast<QAbstractButton*>(inputControl(window, it.key())), true);
+    for (auto it = controls.begin(); it != controls.end(); ++it)
+        if (it->isBool() && !it->toBool() && kindOf(inputControl(window, it.key())) == Kind::CheckBox)
+            setChecked(static_cast<QAbstractButton*>(inputControl(window, it.key())), false);
+    for (auto it = controls.begin(); it != controls.end(); ++it) {
+        auto* list = qobject_cast<QComboBox*>(inputControl(window, it.key()));
+        if (!list)
+            continue;
+        const int index = list->findText(it->toString(), Qt::MatchExactly);
+        if (index >= 0)
+            pick(list, index);
+        if (list->isEditable())
+            list->setEditText(it->toString());
+    }
+    for (auto it = controls.begin(); it != controls.end(); ++it)
+        if (auto* e = qobject_cast<QLineEdit*>(inputControl(window, it.key())); e && !e->isReadOnly())
+            e->setText(it->toString());
+}
+
+// Holds a window's own way of forgetting its results.
+class RestoreHook : public QObject {
+public:
+    RestoreHook(QWidget* window, std::function<void()> forget) : QObject(window), forget_(std::move(forget))
+    {
+        setObjectName(QStringLiteral("projectRestoreHook"));
+    }
+    void run() const { forget_(); }
+
+private:
+    std::function<void()> forget_;
+};
+
+void forgetResults(QWidget* window)
+{
+    for (const auto& [name, w] : inputControls(window))
+        if (isResultField(w))
+            static_cast<QLineEdit*>(w)->clear();
+    // The hook has no meta-object of its own: found by name, then by type.
+    for (QObject* child : window->findChildren<QObject*>(QStringLiteral("projectRestoreHook"), Qt::FindDirectChildrenOnly))
+        if (auto* hook = dynamic_cast<RestoreHook*>(child))
+            hook->run();
+}
+
+}  // namespace
+
+void onRestore(QWidget* window, std::function<void()> forgetResults)
+{
+    new RestoreHook(window, std::move(forgetResults));
+}
+
+QByteArray save(Host& host)
+{
+    QJsonObject windows;
+    for (const QString& name : host.windowNames()) {
+        if (QWidget* w = host.existing(name)) {
+            const QJsonObject controls = saveWindow(w);
+            if (!controls.isEmpty())
+                windows[name] = controls;
+        }
+    }
+    QJsonObject root;
+    root[QStringLiteral("format")] = kFormat;
+    root[QStringLiteral("version")] = kVersion;
+    root[QStringLiteral("program")] = host.program();
+    root[QStringLiteral("windows")] = windows;
+    root[QStringLiteral("report")] = host.hasReport() ? QJsonValue(host.report()) : QJsonValue();
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::variant<Project, QString> read(const QByteArray& bytes, Host& host)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("文件内容不是有效的 JSON（第 %1 字节处：%2）。")
+            .arg(error.offset)
+            .arg(error.errorString());
+    if (!doc.isObject())
+        return QStringLiteral("文件内容不是项目文件的 JSON 对象。");
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("format")) != QJsonValue(kFormat))
+        return QStringLiteral("不是本套计算程序的项目文件（“format”不对）。");
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isDouble())
+        return QStringLiteral("“version”缺失或不是数字。");
+    if (version.toDouble() != kVersion)
+        return version.toDouble() > kVersion
+                   ? QStringLiteral("项目文件的版本 %1 比本程序能读的版本 %2 新。").arg(version.toDouble()).arg(kVersion)
+                   : QStringLiteral("项目文件的版本 %1 不是本程序能读的版本。").arg(version.toDouble());
+    const QJsonValue program = root.value(QStringLiteral("program"));
+    if (!program.isString())
+        return QStringLiteral("“program”缺失或不是文字。");
+    if (program.toString() != host.program())
+        return QStringLiteral("这是 %1 的项目文件，不是 %2 的。").arg(program.toString(), host.program());
+    const QJsonValue windows = root.value(QStringLiteral("windows"));
+    if (!windows.isObject())
+        return QStringLiteral("“windows”缺失或不是对象。");
+    const QJsonValue report = root.value(QStringLiteral("report"));
+    if (host.hasReport() ? !report.isString() : !(report.isNull() || report.isUndefined()))
+        return host.hasReport() ? QStringLiteral("“report”缺失或不是文字。")
+                                : QStringLiteral("本程序没有报告，“report”应为 null。");
+
+    const QStringList known = host.windowNames();
+    const QJsonObject stored = windows.toObject();
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (!known.contains(it.key()))
+            return QStringLiteral("本程序没有窗口“%1”。").arg(it.key());
+        if (!it->isObject())
+            return QStringLiteral("窗口“%1”的内容不是对象。").arg(it.key());
+        std::unique_ptr<QWidget> probe;
+        QWidget* window = host.existing(it.key());
+        if (!window) {
+            probe = host.probe(it.key());
+            window = probe.get();
+        }
+        if (!window)
+            return QStringLiteral("本程序没有窗口“%1”。").arg(it.key());
+        const QJsonObject controls = it->toObject();
+        for (auto c = controls.begin(); c != controls.end(); ++c)
+            if (auto why = checkControl(window, it.key(), c.key(), c.value()))
+                return *why;
+    }
+    Project project{stored, std::nullopt};
+    if (host.hasReport())
+        project.report = report.toString();
+    return project;
+}
+
+void restore(const Project& project, Host& host)
+{
+    for (const QString& name : host.windowNames()) {
+        if (!project.windows.contains(name))
+            continue;
+        QWidget* window = host.existing(name);
+        if (!window)
+            window = host.make(name);
+        restoreWindow(window, project.windows.value(name).toObject());
+        forgetResults(window);
+        host.show(name);
+    }
+    if (project.report)
+        host.setReport(*project.report);
+}
+
+}  // namespace project

@@ -1,0 +1,353 @@
+// Project files of every program: every input control of every window filled,
+// saved, the program started afresh, the file opened, every control compared;
+// and files that must be refused without changing anything.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "programs.h"
+#include "runner.h"
+#include "scriptedplatform.h"
+#include "transcript.h"
+
+// Texts in failure messages as text, not as bytes.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+struct Message {
+    QString text, title;
+};
+
+// One program started on the scripted platform, as the scenario runner starts it.
+class Program {
+public:
+    explicit Program(const QString& name) : platform_(transcript_)
+    {
+        qInstallMessageHandler(scenario::quietOffscreenNotes);
+        transcript_.divert([](const QString&) {});
+        platform_.runUnattended([this](QWidget*, const QString& text, const QString& title) {
+            messages.push_back({text, title});
+        });
+        main_ = scenario::suitePrograms().at(name)(platform_.services());
+        settle();
+    }
+    ~Program()
+    {
+        scenario::closeProgramWindows();
+        settle();
+    }
+
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Opens every window a menu item of the main window shows.
+    void openEveryWindow()
+    {
+        for (QAction* a : main_->findChildren<QAction*>())
+            if (!a->property("window").toString().isEmpty() && a->isEnabled())
+                a->trigger();
+        settle();
+    }
+
+    // Runs a command of the main window: a menu item or a button by name.
+    void command(const char* menuItem, const char* button)
+    {
+        if (auto* a = main_->findChild<QAction*>(QString::fromLatin1(menuItem)))
+            a->trigger();
+        else if (auto* b = main_->findChild<QAbstractButton*>(QString::fromLatin1(button)))
+            b->click();
+        else
+            ADD_FAILURE() << "no command " << menuItem << " or " << button;
+        settle();
+    }
+    void save(const QString& path)
+    {
+        platform_.queueDialog({scenario::ScriptedPlatform::DialogAnswer::Save, path, 1, {}, true});
+        command("bcxm", "cmdbcxm");
+    }
+    void open(const QString& path)
+    {
+        platform_.queueDialog({scenario::ScriptedPlatform::DialogAnswer::Open, path, 1, {}, true});
+        command("dkxm", "cmddkxm");
+    }
+    void failNextWrite() { platform_.files().failNextWrite(); }
+
+    QWidget* main() const { return main_; }
+    std::vector<Message> messages;
+
+private:
+    scenario::Transcript transcript_;
+    scenario::ScriptedPlatform platform_;
+    QWidget* main_ = nullptr;
+};
+
+bool isInput(const QWidget* w)
+{
+    if (w->objectName().isEmpty())
+        return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return !qobject_cast<const QComboBox*>(e->parentWidget());
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
+           qobject_cast<const QCheckBox*>(w);
+}
+
+// What a user sees of every input control and of every report box, window by window.
+std::map<QString, QString> snapshot()
+{
+    std::map<QString, QString> seen;
+    for (QWidget* window : scenario::programWindows()) {
+        if (!window->isVisible())
+            continue;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const QString key = window->objectName() + u'.' + w->objectName();
+            if (key == u"frmqljs.Text2")
+                continue;  // Vardex's clock, which its timer keeps current
+            if (auto* box = qobject_cast<QPlainTextEdit*>(w); box && !box->isReadOnly())
+                seen[key] = box->toPlainText();
+            if (!isInput(w))
+                continue;
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                seen[key] = e->text() + (e->isReadOnly() ? QStringLiteral(" (result)") : QString());
+            else if (auto* list = qobject_cast<QComboBox*>(w))
+                seen[key] = list->currentText();
+            else
+                seen[key] = static_cast<QAbstractButton*>(w)->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        }
+    }
+    return seen;
+}
+
+// Gives every input control of every shown window a value of its own, as a
+// user would: options and boxes, then lists, then texts.
+void fillEverything()
+{
+    int n = 0;
+    for (QWidget* window : scenario::programWindows()) {
+        if (!window->isVisible())
+            continue;
+        // The last option of each group, every check box turned over.
+        std::map<QObject*, QRadioButton*> lastOption;
+        for (auto* option : window->findChildren<QRadioButton*>())
+            if (isInput(option) && option->isEnabled())
+                lastOption[option->parent()] = option;
+        for (auto& [group, option] : lastOption)
+            option->click();
+        for (auto* box : window->findChildren<QCheckBox*>())
+            if (isInput(box) && box->isEnabled())
+                box->click();
+        for (auto* list : window->findChildren<QComboBox*>()) {
+            if (!isInput(list) || !list->isEnabled())
+                continue;
+            if (list->isEditable())
+                list->setEditText(QStringLiteral("%1.5").arg(++n));
+            else if (list->count() > 0)
+                list->setCurrentIndex(list->count() - 1);
+        }
+        for (auto* e : window->findChildren<QLineEdit*>())
+            if (isInput(e) && !e->isReadOnly() && e->isEnabled())
+                e->setText(QStringLiteral("%1.25").arg(++n));
+    }
+    Program::settle();
+}
+
+class ProjectFiles : public testing::TestWithParam<QString> {};
+
+TEST_P(ProjectFiles, EveryInputComesBackAfterAFreshStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p"));
+    std::map<QString, QString> filled;
+    {
+        Program program(GetParam());
+        program.openEveryWindow();
+        fillEverything();
+        filled = snapshot();
+        program.save(path);
+        EXPECT_TRUE(program.messages.empty()) << program.messages.front().text.toStdString();
+        // A name without a suffix gets the program's.
+        EXPECT_TRUE(QFile::exists(path + u'.' + GetParam()));
+        EXPECT_EQ(filled, snapshot());
+        EXPECT_TRUE(program.main()->windowTitle().endsWith(QStringLiteral(" - p.") + GetParam()));
+    }
+    Program fresh(GetParam());
+    fresh.open(path + u'.' + GetParam());
+    ASSERT_TRUE(fresh.messages.empty()) << fresh.messages.front().text.toStdString();
+    const auto opened = snapshot();
+    for (const auto& [key, value] : filled) {
+        // Result fields are not stored: they come back empty.
+        const QString expected = value.endsWith(QStringLiteral(" (result)")) ? QStringLiteral(" (result)") : value;
+        EXPECT_EQ(opened.count(key) ? opened.at(key) : QStringLiteral("(missing)"), expected)
+            << key.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ProjectFiles,
+                         testing::Values(QStringLiteral("vardex"), QStringLiteral("lismera"), QStringLiteral("dravok"),
+                                         QStringLiteral("benmor"), QStringLiteral("stelvan"),
+                                         QStringLiteral("ferrow")),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+// A Vardex project of two windows, as saved, to damage.
+QJsonObject goodVardexProject()
+{
+    return QJsonDocument::fromJson(R"({"format": "bridge-calculators-project", "version": 1, "program": "vardex",
+        "windows": {"frmjmtx": {"Text1": "1.6"}}, "report": "r"})")
+        .object();
+}
+
+struct BadFile {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    const char* reason;  // a piece of the message
+};
+
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
+
+QByteArray with(const char* key, const QJsonValue& value)
+{
+    QJsonObject o = goodVardexProject();
+    if (value.isUndefined())
+        o.remove(QString::fromLatin1(key));
+    else
+        o[QString::fromLatin1(key)] = value;
+    return QJsonDocument(o).toJson();
+}
+
+QByteArray withControl(const char* window, const char* control, const QJsonValue& value)
+{
+    QJsonObject o = goodVardexProject();
+    QJsonObject windows = o[QStringLiteral("windows")].toObject();
+    QJsonObject controls;
+    controls[QString::fromLatin1(control)] = value;
+    windows[QString::fromLatin1(window)] = controls;
+    o[QStringLiteral("windows")] = windows;
+    return QJsonDocument(o).toJson();
+}
+
+class BadProjectFiles : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadProjectFiles, AreRefusedWithTheirReasonAndChangeNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.vardex"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(GetParam().bytes());
+    f.close();
+
+    Program program(QStringLiteral("vardex"));
+    program.openEveryWindow();
+    fillEverything();
+    const QString title = program.main()->windowTitle();
+    const auto before = snapshot();
+    program.open(path);
+    ASSERT_EQ(program.messages.size(), 1u);
+    EXPECT_EQ(program.messages[0].title, QStringLiteral("打开项目"));
+    EXPECT_TRUE(program.messages[0].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(program.messages[0].text.contains(QString::fromUtf8(GetParam().reason)))
+        << program.messages[0].text.toStdString();
+    EXPECT_EQ(before, snapshot());
+    EXPECT_EQ(title, program.main()->windowTitle());
+}
+
+const BadFile kBadFiles[] = {
+    {"NotJson", [] { return QByteArray("{\"format\": "); }, "JSON"},
+    {"AnArray", [] { return QByteArray("[1, 2]"); }, "JSON"},
+    {"NoFormat", [] { return with("format", QJsonValue::Undefined); }, "format"},
+    {"AnotherProgram", [] { return with("program", QStringLiteral("lismera")); }, "lismera"},
+    {"NewerVersion", [] { return with("version", 2); }, "新"},
+    {"VersionAsText", [] { return with("version", QStringLiteral("1")); }, "version"},
+    {"NoWindows", [] { return with("windows", QJsonValue::Undefined); }, "windows"},
+    {"WindowsAsList", [] { return with("windows", QJsonArray()); }, "windows"},
+    {"NoReport", [] { return with("report", QJsonValue::Undefined); }, "report"},
+    {"UnknownWindow", [] { return withControl("frmnone", "Text1", QStringLiteral("1")); }, "frmnone"},
+    {"UnknownControl", [] { return withControl("frmjmtx", "Text99", QStringLiteral("1")); }, "Text99"},
+    {"TextAsNumber", [] { return withControl("frmjmtx", "Text1", 1.5); }, "Text1"},
+    {"OptionAsText", [] { return withControl("frmjmtx", "Option1", QStringLiteral("yes")); }, "Option1"},
+    {"HugeFile", [] { return QByteArray(10 * 1024 * 1024 + 1, ' '); }, "10 MiB"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vardex, BadProjectFiles, testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjectFile, AFileThatCannotBeReadIsRefused)
+{
+    QTemporaryDir dir;
+    Program program(QStringLiteral("vardex"));
+    const auto before = snapshot();
+    program.open(dir.filePath(QStringLiteral("missing.vardex")));
+    program.open(dir.path());  // a folder
+    ASSERT_EQ(program.messages.size(), 2u);
+    EXPECT_TRUE(program.messages[0].text.contains(QStringLiteral("不存在")));
+    EXPECT_TRUE(program.messages[1].text.contains(QStringLiteral("不是普通文件")));
+    EXPECT_EQ(before, snapshot());
+}
+
+TEST(ProjectFile, AFailedSaveLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.lismera"));
+    Program program(QStringLiteral("lismera"));
+    program.save(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    fillEverything();
+    program.failNextWrite();
+    program.save(path);
+    program.save(dir.filePath(QStringLiteral("no/such/folder/x.lismera")));
+    ASSERT_EQ(program.messages.size(), 2u);
+    EXPECT_EQ(program.messages[0].title, QStringLiteral("保存项目"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.lismera")});
+}
+
+TEST(ProjectFile, AWindowNotInTheFileIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one.vardex"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(goodVardexProject()).toJson());
+    f.close();
+
+    Program program(QStringLiteral("vardex"));
+    program.openEveryWindow();
+    fillEverything();
+    auto expected = snapshot();
+    program.open(path);
+    ASSERT_TRUE(program.messages.empty()) << program.messages.front().text.toStdString();
+    expected[QStringLiteral("frmjmtx.Text1")] = QStringLiteral("1.6");
+    const auto opened = snapshot();
+    for (const auto& [key, value] : expected) {
+        // The restored window keeps its other fields and has its results
+        // emptied; the report is replaced.
+        if (!key.startsWith(QStringLiteral("frmjmtx.")) && key != QStringLiteral("frmqljs.Text1")) {
+            EXPECT_EQ(opened.at(key), value) << key.toStdString();
+        }
+    }
+    EXPECT_EQ(opened.at(QStringLiteral("frmjmtx.Text1")), QStringLiteral("1.6"));
+    EXPECT_EQ(opened.at(QStringLiteral("frmqljs.Text1")), QStringLiteral("r"));
+}
+
+}  // namespace
