@@ -351,3 +351,53 @@ TEST(ProjectFile, AWindowNotInTheFileIsLeftAlone)
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged copies of a saved project: cut short, bits flipped, nested past any
+// sense, strings of megabytes. Each is refused with nothing changed, or (a
+// flip inside a text that leaves a valid file) opened; none crashes.
+TEST(ProjectFile, DamagedFilesNeverCrashAndARefusalChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.vardex"));
+    Program program(QStringLiteral("vardex"));
+    program.openEveryWindow();
+    fillEverything();
+    program.save(good);
+    QFile f(good);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    std::vector<QByteArray> damaged;
+    for (qsizetype cut = 0; cut < bytes.size(); cut += 97)
+        damaged.push_back(bytes.left(cut));
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 150; ++i) {
+        QByteArray flipped = bytes;
+        flipped[next() % flipped.size()] ^= static_cast<char>(1u << (next() % 8));
+        damaged.push_back(flipped);
+    }
+    damaged.push_back(QByteArray(100000, '[') + QByteArray(100000, ']'));
+    damaged.push_back(QByteArray(R"({"format": "bridge-calculators-project", "version": 1, "program": "vardex",
+        "report": "", "windows": {"frmjmtx": {"Text1": ")") + QByteArray(9 * 1024 * 1024, 'x') + "\"}}}");
+
+    const QString path = dir.filePath(QStringLiteral("damaged.vardex"));
+    for (const QByteArray& d : damaged) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(d);
+        out.close();
+        program.messages.clear();
+        const auto before = snapshot();
+        program.open(path);
+        if (!program.messages.empty()) {
+            ASSERT_EQ(program.messages.size(), 1u);
+            ASSERT_EQ(before, snapshot()) << program.messages[0].text.toStdString();
+        }
+    }
+}
+
+}  // namespace
