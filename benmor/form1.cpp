@@ -16,6 +16,7 @@
 #include "materialgrades.h"
 #include "platform.h"
 #include "resultlist.h"
+#include "runfailure.h"
 
 namespace benmor {
 
@@ -187,29 +188,41 @@ void Form1::qk_Click()
     List1->clear();
 }
 
+rcdesign::FlexuralInput Form1::fieldInputs() const
+{
+    rcdesign::FlexuralInput in{Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
+                               Combo3->currentText().toStdString()};
+    in.kind = Option2->isChecked()   ? rcdesign::SectionKind::T
+              : Option3->isChecked() ? rcdesign::SectionKind::I
+                                     : rcdesign::SectionKind::Rectangle;
+    in.B1 = widgets::fieldValue(Text1);
+    in.H1 = widgets::fieldValue(Text2);
+    in.B2 = widgets::fieldValue(Text3);
+    in.H2 = widgets::fieldValue(Text4);
+    in.B = widgets::fieldValue(Text5);
+    in.H = widgets::fieldValue(Text6);
+    in.d = widgets::fieldValue(Text7);
+    in.n = widgets::fieldValue(Text12);
+    in.a = widgets::fieldValue(Text8);
+    in.dPrime = widgets::fieldValue(Text9);
+    in.nPrime = widgets::fieldValue(Text13);
+    in.aPrime = widgets::fieldValue(Text10);
+    in.M = widgets::fieldValue(Text11);
+    return in;
+}
+
 void Form1::yunx_Click()
 {
     ListItems items(List1);
     widgets::runGuarded(platform_, this, widgets::qs(kCheckInputs), widgets::qs(kCheckInputsTitle), [&] {
-        items.appendLine("");
-        rcdesign::FlexuralInput in{Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
-                                   Combo3->currentText().toStdString()};
-        in.kind = Option2->isChecked()   ? rcdesign::SectionKind::T
-                  : Option3->isChecked() ? rcdesign::SectionKind::I
-                                         : rcdesign::SectionKind::Rectangle;
-        in.B1 = widgets::fieldValue(Text1);
-        in.H1 = widgets::fieldValue(Text2);
-        in.B2 = widgets::fieldValue(Text3);
-        in.H2 = widgets::fieldValue(Text4);
-        in.B = widgets::fieldValue(Text5);
-        in.H = widgets::fieldValue(Text6);
-        in.d = widgets::fieldValue(Text7);
-        in.n = widgets::fieldValue(Text12);
-        in.a = widgets::fieldValue(Text8);
-        in.dPrime = widgets::fieldValue(Text9);
-        in.nPrime = widgets::fieldValue(Text13);
-        in.aPrime = widgets::fieldValue(Text10);
-        in.M = widgets::fieldValue(Text11);
+        rcdesign::FlexuralInput in;
+        try {
+            in = fieldInputs();
+        } catch (const common::RunFailure&) {
+            // A number too large to read fails the run after its empty item.
+            items.appendLine("");
+            throw;
+        }
         listResults(in, Option4->isChecked() ? Mode::Design : Mode::Check, items, [this] {
             platform_.messages.show(this, widgets::qs(rcdesign::kOverReinforced),
                                     widgets::qs(rcdesign::kSectionMessageTitle), platform::Icon::Information,
