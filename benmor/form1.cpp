@@ -23,10 +23,19 @@ namespace benmor {
 namespace {
 
 // The list box as the place the run adds its items to, one at a time.
+//
+// The list view lays out every item again after each insertion, asking each
+// for its size. Measured from its text every time, that makes each run cost
+// as much as the whole list holds: 2,000 runs without clearing took minutes.
+// Each item is measured once, when it is added, and keeps its size.
 class ListItems : public common::ReportSink {
 public:
     explicit ListItems(QListWidget* list) : list_(list) {}
-    void appendLine(std::string_view item) override { list_->addItem(widgets::qs(item)); }
+    void appendLine(std::string_view text) override
+    {
+        auto* item = new QListWidgetItem(widgets::qs(text), list_);
+        item->setSizeHint(list_->sizeHintForIndex(list_->indexFromItem(item)));
+    }
 
 private:
     QListWidget* list_;
