@@ -34,6 +34,21 @@ ShearForm tBeam()
     return form({"25号", "Ⅱ级", "Ⅰ级", "2", "8"}, {"19.5", "400", "80", "0.18", "1.3", "2.5", "0.1", "0.05", "0.05"});
 }
 
+// The T beam with one text typed otherwise: TextN, or with field 0 the list
+// named by combo.
+struct Retyped {
+    const char* what;
+    int field;
+    const char* text;
+};
+
+ShearForm tBeamWith(const Retyped& c, std::string ShearForm::*combo)
+{
+    ShearForm f = tBeam();
+    (c.field == 0 ? f.*combo : f.Text[static_cast<std::size_t>(c.field - 1)]) = c.text;
+    return f;
+}
+
 struct Outcome {
     std::vector<std::string> lines;
     int noReinforcementMessages = 0;
@@ -210,11 +225,7 @@ TEST(ShearReinforcement, SectionTooSmallAndNoReinforcementNeeded)
 // section too small, before anything is written.
 TEST(ShearReinforcement, ImpossibleInputsAreRefused)
 {
-    const struct {
-        const char* what;
-        int field;  // TextN, or 0 for the number of stirrup legs
-        const char* text;
-    } cases[] = {
+    const Retyped cases[] = {  // field 0: the number of stirrup legs
         {"negative legs: spacing and legs shown negative", 0, "-2"},
         {"negative web width", 4, "-0.18"},
         {"main steel above the top at mid-span", 7, "1.4"},
@@ -222,9 +233,8 @@ TEST(ShearReinforcement, ImpossibleInputsAreRefused)
         {"negative steel ratio: (2 + p) < 0", 6, "-2.5"},
         {"a slightly negative steel ratio", 6, "-0.1"},
     };
-    for (const auto& c : cases) {
-        ShearForm f = tBeam();
-        (c.field == 0 ? f.Combo4 : f.Text[static_cast<std::size_t>(c.field - 1)]) = c.text;
+    for (const Retyped& c : cases) {
+        const ShearForm f = tBeamWith(c, &ShearForm::Combo4);
         common::ReportLines report;
         BentUpRows rows;
         try {
@@ -283,12 +293,7 @@ TEST(ShearReinforcement, NoCompletedRunReportsANegativeNumber)
 // filled before the report is written.
 TEST(ShearReinforcement, FailuresAppendNothing)
 {
-    struct Case {
-        const char* what;
-        int field;  // TextN, or 0 for the bent-up grade
-        const char* text;
-    };
-    const Case cases[] = {
+    const Retyped cases[] = {  // field 0: the bent-up bar grade
         {"h0s of 1 cm: 463 rows", 8, "1.29"},
         {"h0s of 0", 8, "1.3"},
         {"h0s of about 1e-12 cm: some 5e14 rows", 8, "1.29999999999999"},
@@ -297,12 +302,8 @@ TEST(ShearReinforcement, FailuresAppendNothing)
         {"an unmatched bent-up bar grade", 0, "Ⅳ级"},
         {"a support shear that overflows Q0 − Qm", 3, "-1.7e308"},
     };
-    for (const Case& c : cases) {
-        ShearForm f = tBeam();
-        if (c.field == 0)
-            f.Combo2 = c.text;
-        else
-            f.Text[static_cast<std::size_t>(c.field - 1)] = c.text;
+    for (const Retyped& c : cases) {
+        const ShearForm f = tBeamWith(c, &ShearForm::Combo2);
         common::ReportLines report;
         BentUpRows rows;
         EXPECT_THROW(rcwindows::runShearReinforcement(f, rows, report, [] {}), common::RunFailure) << c.what;
