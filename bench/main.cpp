@@ -20,6 +20,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -356,8 +357,17 @@ bool largestRuns(int runs, const QString& only)
     return allGood;
 }
 
-// (6) Benmor's list grows with every run until it is cleared: the time of a
-// run (its items added, the window painted) with 2,000 runs listed against
+// CPU time of the whole process so far, ms: a steadier measure than the wall
+// clock on a loaded machine, and it counts the painting threads too.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// (6) Benmor's list grows with every run until it is cleared: the CPU time of
+// a run (its items added, the window painted) with 2,000 runs listed against
 // the same run on an empty list. Each added item must cost the same however
 // many the list holds.
 void benmorListGrowth(int runs)
@@ -382,12 +392,11 @@ void benmorListGrowth(int runs)
         auto timedRuns = [&] {
             std::vector<double> ms;
             for (int i = 0; i < kSample; ++i) {
-                QElapsedTimer t;
-                t.start();
+                const double start = processCpuMs();
                 runCommand("Form1.yunx");
                 settle();
                 main->repaint();
-                ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+                ms.push_back(processCpuMs() - start);
             }
             return median(ms);
         };
@@ -401,7 +410,7 @@ void benmorListGrowth(int runs)
         scenario::closeProgramWindows();
         settle();
     }
-    std::printf("(6) Benmor, a run on a list of %d items %6.2f ms, on an empty list %6.2f ms, ratio %.2f "
+    std::printf("(6) Benmor, a run on a list of %d items %6.2f ms CPU, on an empty list %6.2f ms, ratio %.2f "
                 "(target <= 1.2)\n",
                 items, median(fullList), median(emptyList), median(fullList) / median(emptyList));
 }
