@@ -2,7 +2,9 @@
 // measured in the same run (medians of several runs). Not a test: run it by
 // hand, on a quiet machine, with the build you want to measure.
 //
-//   bench [--runs N] [--only TEXT]   (only the figures whose label holds TEXT)
+//   bench [--runs N] [--only TEXT]   (only the figures whose label holds TEXT:
+//                                     "report append", a largest run's label,
+//                                     "Benmor list growth", "start-up and memory")
 //   bench --start PROGRAM | --memory PROGRAM    (used by bench itself)
 #include <QAction>
 #include <QAbstractButton>
@@ -18,6 +20,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -382,6 +385,64 @@ bool largestRuns(int runs, const QString& only)
     return allGood;
 }
 
+// CPU time of the whole process so far, ms: a steadier measure than the wall
+// clock on a loaded machine, and it counts the painting threads too.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// (6) Benmor's list grows with every run until it is cleared: the CPU time of
+// a run (its items added, the window painted) with 2,000 runs listed against
+// the same run on an empty list. Each added item must cost the same however
+// many the list holds.
+void benmorListGrowth(int runs)
+{
+    const LargestRun* benmor = nullptr;
+    for (const LargestRun& run : kLargestRuns)
+        if (qstrcmp(run.program, "benmor") == 0)
+            benmor = &run;
+    constexpr int kListed = 2000;
+    constexpr int kSample = 20;  // runs timed at each end
+    std::vector<double> emptyList, fullList;
+    int items = 0;
+    for (int r = 0; r < runs; ++r) {
+        scenario::Transcript quiet;
+        quiet.divert([](const QString&) {});
+        scenario::ScriptedPlatform platform(quiet);
+        platform.runUnattended([](QWidget*, const QString&, const QString&) {});
+        QWidget* main = scenario::suitePrograms().at(QStringLiteral("benmor"))(platform.services());
+        settle();
+        enterInputs(*benmor);
+        settle();
+        auto timedRuns = [&] {
+            std::vector<double> ms;
+            for (int i = 0; i < kSample; ++i) {
+                const double start = processCpuMs();
+                runCommand("Form1.yunx");
+                settle();
+                main->repaint();
+                ms.push_back(processCpuMs() - start);
+            }
+            return median(ms);
+        };
+        emptyList.push_back(timedRuns());
+        for (int i = kSample; i < kListed; ++i) {
+            runCommand("Form1.yunx");
+            settle();
+        }
+        fullList.push_back(timedRuns());
+        items = qobject_cast<QListWidget*>(control(QStringLiteral("Form1.List1")))->count();
+        scenario::closeProgramWindows();
+        settle();
+    }
+    std::printf("(6) Benmor, a run on a list of %d items %6.2f ms CPU, on an empty list %6.2f ms, ratio %.2f "
+                "(target <= 1.2)\n",
+                items, median(fullList), median(emptyList), median(fullList) / median(emptyList));
+}
+
 // One child process: start to first paint (ms, measured here) and its peak memory.
 std::pair<double, long> child(const QString& program, const QStringList& args)
 {
@@ -492,6 +553,8 @@ int main(int argc, char* argv[])
     if (QStringLiteral("report append").contains(only))
         reportAppend(runs);
     const bool allGood = largestRuns(runs, only);
+    if (QStringLiteral("Benmor list growth").contains(only))
+        benmorListGrowth(runs);
     if (QStringLiteral("start-up and memory").contains(only))
         startAndMemory(runs);
     return allGood ? 0 : 1;

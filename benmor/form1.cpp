@@ -16,16 +16,26 @@
 #include "materialgrades.h"
 #include "platform.h"
 #include "resultlist.h"
+#include "runfailure.h"
 
 namespace benmor {
 
 namespace {
 
 // The list box as the place the run adds its items to, one at a time.
+//
+// The list view lays out every item again after each insertion, asking each
+// for its size. Measured from its text every time, that makes each run cost
+// as much as the whole list holds: 2,000 runs without clearing took minutes.
+// Each item is measured once, when it is added, and keeps its size.
 class ListItems : public common::ReportSink {
 public:
     explicit ListItems(QListWidget* list) : list_(list) {}
-    void appendLine(std::string_view item) override { list_->addItem(widgets::qs(item)); }
+    void appendLine(std::string_view text) override
+    {
+        auto* item = new QListWidgetItem(widgets::qs(text), list_);
+        item->setSizeHint(list_->sizeHintForIndex(list_->indexFromItem(item)));
+    }
 
 private:
     QListWidget* list_;
@@ -188,29 +198,41 @@ void Form1::qk_Click()
     List1->clear();
 }
 
+rcdesign::FlexuralInput Form1::fieldInputs() const
+{
+    rcdesign::FlexuralInput in{Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
+                               Combo3->currentText().toStdString()};
+    in.kind = Option2->isChecked()   ? rcdesign::SectionKind::T
+              : Option3->isChecked() ? rcdesign::SectionKind::I
+                                     : rcdesign::SectionKind::Rectangle;
+    in.B1 = widgets::fieldValue(Text1);
+    in.H1 = widgets::fieldValue(Text2);
+    in.B2 = widgets::fieldValue(Text3);
+    in.H2 = widgets::fieldValue(Text4);
+    in.B = widgets::fieldValue(Text5);
+    in.H = widgets::fieldValue(Text6);
+    in.d = widgets::fieldValue(Text7);
+    in.n = widgets::fieldValue(Text12);
+    in.a = widgets::fieldValue(Text8);
+    in.dPrime = widgets::fieldValue(Text9);
+    in.nPrime = widgets::fieldValue(Text13);
+    in.aPrime = widgets::fieldValue(Text10);
+    in.M = widgets::fieldValue(Text11);
+    return in;
+}
+
 void Form1::yunx_Click()
 {
     ListItems items(List1);
     widgets::runGuarded(platform_, this, widgets::qs(kCheckInputs), widgets::qs(kCheckInputsTitle), [&] {
-        items.appendLine("");
-        rcdesign::FlexuralInput in{Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
-                                   Combo3->currentText().toStdString()};
-        in.kind = Option2->isChecked()   ? rcdesign::SectionKind::T
-                  : Option3->isChecked() ? rcdesign::SectionKind::I
-                                         : rcdesign::SectionKind::Rectangle;
-        in.B1 = widgets::fieldValue(Text1);
-        in.H1 = widgets::fieldValue(Text2);
-        in.B2 = widgets::fieldValue(Text3);
-        in.H2 = widgets::fieldValue(Text4);
-        in.B = widgets::fieldValue(Text5);
-        in.H = widgets::fieldValue(Text6);
-        in.d = widgets::fieldValue(Text7);
-        in.n = widgets::fieldValue(Text12);
-        in.a = widgets::fieldValue(Text8);
-        in.dPrime = widgets::fieldValue(Text9);
-        in.nPrime = widgets::fieldValue(Text13);
-        in.aPrime = widgets::fieldValue(Text10);
-        in.M = widgets::fieldValue(Text11);
+        rcdesign::FlexuralInput in;
+        try {
+            in = fieldInputs();
+        } catch (const common::RunFailure&) {
+            // A number too large to read fails the run after its empty item.
+            items.appendLine("");
+            throw;
+        }
         listResults(in, Option4->isChecked() ? Mode::Design : Mode::Check, items, [this] {
             platform_.messages.show(this, widgets::qs(rcdesign::kOverReinforced),
                                     widgets::qs(rcdesign::kSectionMessageTitle), platform::Icon::Information,

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 
+#include "flexuralmember.h"
 #include "projectcommands.h"
 #include "projecthost.h"
 
@@ -26,6 +27,9 @@ private:
     // Option1 to Option3: the flange fields a section kind has, and the
     // caption of its width.
     void showFlanges(bool upper, bool lower, const QString& widthLabel);
+    // The numbers and choices of the input frame; a number too large to read
+    // fails (common::RunFailure).
+    rcdesign::FlexuralInput fieldInputs() const;
     void yunx_Click();
     void qk_Click();
     void resetFields();

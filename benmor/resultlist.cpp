@@ -2,6 +2,7 @@
 
 #include "materialgrades.h"
 #include "numbertext.h"
+#include "runfailure.h"
 
 namespace benmor {
 
@@ -32,6 +33,9 @@ std::string barRow(double area, const rcdesign::BarCounts& counts, std::size_t g
 void listResults(const rcdesign::FlexuralInput& input, Mode mode, common::ReportSink& list,
                  const std::function<void()>& overReinforced)
 {
+    if (rcdesign::impossibleSection(input, mode == Mode::Check))
+        throw common::InputRejected(rcdesign::kSectionInputs, rcdesign::kSectionInputsTitle);
+    list.appendLine("");
     const rcdesign::FlexuralSection section = rcdesign::prepare(input);
     rcdesign::checkSectionSize(section);
     if (mode == Mode::Design) {

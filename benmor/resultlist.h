@@ -17,7 +17,10 @@ inline constexpr const char* kCheckInputsTitle = "问题提示";
 
 enum class Mode { Design, Check };
 
-// Prepares the section, stops when it is too small (common::InputRejected
+// Refuses a section no design or check can be made for (rcdesign::
+// impossibleSection: common::InputRejected with rcdesign::kSectionInputs titled
+// "输入出错") before adding anything. Otherwise adds the run's empty item,
+// prepares the section, stops when it is too small (common::InputRejected
 // "截面尺寸需增大1！" titled "出错啦"), then designs or checks it, adding the
 // items to list one by one as they are found. overReinforced is called when
 // the check finds the compression zone deeper than ξjg·h0, before the check's

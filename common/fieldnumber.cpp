@@ -1,5 +1,6 @@
 #include "fieldnumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -21,6 +22,37 @@ struct LeadingNumber {
     bool tooLarge = false;  // beyond the double range
     double value = 0.0;
 };
+
+// The power of ten of the leading digit of a decimal number written as digits,
+// an optional point and digits, and an optional exponent: 2 for "123.4", -3 for
+// "0.00123" and for "1.23e-3". Only its sign is needed, so a huge exponent is
+// held at a bound instead of overflowing. A number without a nonzero digit
+// gives 0.
+long decimalExponent(std::string_view body)
+{
+    constexpr long kBound = 1'000'000'000;
+    const std::size_t e = body.find_first_of("eE");
+    const std::string_view mantissa = body.substr(0, e);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t j = e + 1;
+        const bool negative = j < body.size() && body[j] == '-';
+        if (j < body.size() && (body[j] == '+' || body[j] == '-'))
+            ++j;
+        for (; j < body.size(); ++j)
+            exponent = std::min(exponent * 10 + (body[j] - '0'), kBound);
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t leading = mantissa.find_first_of("123456789");
+    if (leading == std::string_view::npos)
+        return 0;
+    // Digits before the point count up from the point, those after it down.
+    const long place = leading < point ? static_cast<long>(point - leading - 1)
+                                       : -static_cast<long>(std::min<std::size_t>(leading - point, kBound));
+    return exponent + place;
+}
 
 LeadingNumber leadingNumber(std::string_view utf8)
 {
@@ -69,10 +101,10 @@ LeadingNumber leadingNumber(std::string_view utf8)
     n.found = true;
     n.whole = end == s.size();
     if (ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; a magnitude beyond the double range is an overflow.
-        const std::string_view body(first, static_cast<std::size_t>(s.data() + end - first));
-        const auto e = body.find_first_of("eE");
-        n.tooLarge = !(e != std::string_view::npos && body.size() > e + 1 && body[e + 1] == '-');
+        // A magnitude below the smallest double reads as zero, whether it was
+        // written with an exponent or with many zeros after the point; one
+        // beyond the largest is an overflow.
+        n.tooLarge = decimalExponent(std::string_view(first, static_cast<std::size_t>(s.data() + end - first))) >= 0;
         return n;
     }
     if (ec != std::errc() || ptr != s.data() + end) {

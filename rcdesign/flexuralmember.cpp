@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "materialgrades.h"
 #include "rounding.h"
@@ -56,6 +57,14 @@ void dropSizesNotRolled(BarCounts& counts)
 }
 
 }  // namespace
+
+bool impossibleSection(const FlexuralInput& in, bool check)
+{
+    // H ≤ a compares the effective depth with 0 without forming it: no overflow.
+    const double lengths[] = {in.B, in.H, in.B1, in.H1, in.B2, in.H2};
+    return in.H <= in.a || std::any_of(std::begin(lengths), std::end(lengths), [](double v) { return v < 0; }) ||
+           in.nPrime < 0 || (check && in.n < 0);
+}
 
 FlexuralSection prepare(const FlexuralInput& in)
 {

@@ -29,6 +29,11 @@ inline constexpr const char* kSectionTooSmall = "截面尺寸需增大1！";  //
 inline constexpr const char* kOverReinforced = "截面尺寸需增大2！";   // check warning, the run goes on
 inline constexpr const char* kSectionMessageTitle = "出错啦";
 
+// The input message of both flexural windows, for a section they cannot work
+// with.
+inline constexpr const char* kSectionInputs = "腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！";
+inline constexpr const char* kSectionInputsTitle = "输入出错";
+
 enum class SectionKind { Rectangle, T, I };
 
 struct FlexuralInput {
@@ -65,6 +70,14 @@ struct FlexuralSection {
     double s = 1;           // sign of the entered moment, given to MP
     double MJ = 0;          // magnitude of the moment, kN·m
 };
+
+// A section that no design or check can be made for: the tension steel at or
+// above the compression face (h0 = H − a not above 0), a negative width,
+// height or flange dimension (hidden flange fields included: the calculation
+// reads them), or a negative number of given bars (the tension bars only in a
+// check, the only mode that reads them). Run on such inputs the formulas give
+// negative steel areas and bar counts.
+bool impossibleSection(const FlexuralInput& input, bool check);
 
 // Materials, lengths in cm, compression flange and sign. A moment of 0 counts
 // as positive. A T section has no lower flange: a negative moment puts the web

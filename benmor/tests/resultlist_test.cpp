@@ -44,6 +44,7 @@ TEST(BenmorDesign, ListsTheWorkedExample)
     listResults(rectangle(150), Mode::Design, list, {});
     const std::string five = blanks(5);
     const Items expected = {
+        "",
         "H= 60(CM)   B= 30(CM)   BI= 0(CM)   HI= 0(CM)   MJ= 150(KN-M)   ",
         "",
         kAreaHeader,
@@ -57,18 +58,65 @@ TEST(BenmorDesign, ListsTheWorkedExample)
     EXPECT_EQ(list.lines, expected);
 }
 
-TEST(BenmorDesign, EmptyFieldsFailAfterTheAreaHeader)
+TEST(BenmorDesign, AnImpossibleSectionListsNothing)
 {
-    // Every term of the size limit is 0, so it passes; the design then
-    // divides by the zero width.
+    // All fields empty (h0 = 0), the tension steel above the top (B .3, H .06,
+    // a .08, M .5 designed AGL −3.92), a negative width, flange or given bar
+    // count: refused before the run's empty item.
+    auto emptyFields = [] { return rcdesign::FlexuralInput{"25号", "Ⅱ级", "Ⅱ级"}; };
+    auto belowCover = [] {
+        rcdesign::FlexuralInput in = rectangle(0.5);
+        in.H = 0.06;
+        in.a = 0.08;
+        return in;
+    };
+    auto negativeWidth = [] {
+        rcdesign::FlexuralInput in = rectangle(150);
+        in.B = -0.3;
+        return in;
+    };
+    auto negativeFlange = [] {
+        rcdesign::FlexuralInput in = rectangle(150);
+        in.H1 = -0.1;
+        return in;
+    };
+    auto negativeGivenBars = [] {
+        rcdesign::FlexuralInput in = rectangle(150);
+        in.nPrime = -3;
+        in.dPrime = 20;
+        return in;
+    };
+    for (const rcdesign::FlexuralInput& in : {emptyFields(), belowCover(), negativeWidth(), negativeFlange(),
+                                              negativeGivenBars(), withBars(rectangle(150), -4, 20)}) {
+        for (Mode mode : {Mode::Design, Mode::Check}) {
+            if (in.n < 0 && mode == Mode::Design)
+                continue;  // a design does not read the tension bars
+            common::ReportLines list;
+            try {
+                listResults(in, mode, list, {});
+                ADD_FAILURE() << "not refused: H " << in.H << " B " << in.B << " n " << in.n;
+            } catch (const common::InputRejected& rejected) {
+                EXPECT_EQ(rejected.text(), "腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！");
+                EXPECT_EQ(rejected.title(), "输入出错");
+            }
+            EXPECT_TRUE(list.lines.empty());
+        }
+    }
+}
+
+TEST(BenmorDesign, AZeroWidthFailsAfterTheAreaHeader)
+{
+    // With no moment the size limit passes (Mmax = 0 is not exceeded); the
+    // design then divides by the zero width.
+    rcdesign::FlexuralInput in = rectangle(0);
+    in.B = 0;
     common::ReportLines list;
-    EXPECT_THROW(listResults(rcdesign::FlexuralInput{"25号", "Ⅱ级", "Ⅱ级"}, Mode::Design, list, {}),
-                 common::RunFailure);
-    const Items expected = {"H= 0(CM)   B= 0(CM)   BI= 0(CM)   HI= 0(CM)   MJ= 0(KN-M)   ", "", kAreaHeader};
+    EXPECT_THROW(listResults(in, Mode::Design, list, {}), common::RunFailure);
+    const Items expected = {"", "H= 60(CM)   B= 0(CM)   BI= 0(CM)   HI= 0(CM)   MJ= 0(KN-M)   ", "", kAreaHeader};
     EXPECT_EQ(list.lines, expected);
 }
 
-TEST(BenmorDesign, ASectionTooSmallListsNothing)
+TEST(BenmorDesign, ASectionTooSmallListsOnlyTheEmptyItem)
 {
     // Mmax / 1250 = 14.5 × 0.5 × 30 × 55² / 1250 = 526.35 kN·m.
     for (Mode mode : {Mode::Design, Mode::Check}) {
@@ -80,7 +128,7 @@ TEST(BenmorDesign, ASectionTooSmallListsNothing)
             EXPECT_EQ(rejected.text(), "截面尺寸需增大1！");
             EXPECT_EQ(rejected.title(), "出错啦");
         }
-        EXPECT_TRUE(list.lines.empty());
+        EXPECT_EQ(list.lines, Items{""});
     }
 }
 
@@ -93,10 +141,10 @@ TEST(BenmorCheck, ListsMomentRatioAndVerdict)
         double M;
         Items items;
     } cases[] = {
-        {150, {"MP= 171.21(KN-M)    U= .00761598206060606", "通过验算！", ""}},
-        {200, {"MP= 171.21(KN-M)    U= .00761598206060606", "未通过验算！", ""}},
+        {150, {"", "MP= 171.21(KN-M)    U= .00761598206060606", "通过验算！", ""}},
+        {200, {"", "MP= 171.21(KN-M)    U= .00761598206060606", "未通过验算！", ""}},
         // A hogging moment gives MP its sign; the verdict compares magnitudes.
-        {-150, {"MP=-171.21(KN-M)    U= .00761598206060606", "通过验算！", ""}},
+        {-150, {"", "MP=-171.21(KN-M)    U= .00761598206060606", "通过验算！", ""}},
     };
     for (const auto& c : cases) {
         common::ReportLines list;
@@ -112,7 +160,7 @@ TEST(BenmorCheck, WarnsOfAnOverReinforcedSectionBeforeItsItems)
     // MP = 14.5 × 30 × 30.25 × (55 − 30.25/2) / 1250 = 419.76.
     common::ReportLines list;
     listResults(withBars(rectangle(400), 10, 32), Mode::Check, list, [&] { list.appendLine("<warning>"); });
-    const Items expected = {"<warning>", "MP= 419.76(KN-M)    U= .0487422851878788", "通过验算！", ""};
+    const Items expected = {"", "<warning>", "MP= 419.76(KN-M)    U= .0487422851878788", "通过验算！", ""};
     EXPECT_EQ(list.lines, expected);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "boundedtable.h"
 #include "fieldnumber.h"
@@ -30,7 +31,38 @@ TEST(FieldNumber, ReadsTheLeadingNumberOfATypedText)
 
 TEST(FieldNumber, TooLargeANumberFailsTheRun)
 {
-    EXPECT_THROW(fieldNumber("1e999"), RunFailure);
+    const std::string tens = "1" + std::string(400, '0');
+    for (const std::string& text : {std::string("1e999"), std::string("-1e999"), tens, tens + ".5", std::string("0.001e312"),
+                                    std::string("1e99999999999999999999")})
+        EXPECT_THROW(fieldNumber(text), RunFailure) << text.substr(0, 30);
+}
+
+TEST(FieldNumber, TooSmallANumberReadsAsZeroHoweverWritten)
+{
+    const std::string zeros(330, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + zeros + "1", 0},
+        {"-0." + zeros + "1", 0},
+        {"+0." + zeros + "1", 0},
+        {"." + zeros + "1", 0},
+        {"0." + zeros + "1e5", 0},
+        {"1e-331", 0},
+        {"-1e-331", 0},
+        {"-1e-99999999999999999999", 0},
+        {"123e-400", 0},
+        // Close to the bound but representable: the number itself.
+        {"0." + std::string(300, '0') + "1", 1e-301},
+        {"0." + zeros + "1e300", 1e-31},
+        {"1" + std::string(400, '0') + "e-395", 1e5},
+    };
+    for (const auto& c : cases) {
+        const double v = fieldNumber(c.text);
+        EXPECT_EQ(v, c.value) << c.text.substr(0, 12) << "…" << c.text.substr(c.text.size() - 6);
+        EXPECT_FALSE(std::signbit(v)) << c.text.substr(0, 12);
+    }
 }
 
 // The strict reading: a number only when the whole text is one.

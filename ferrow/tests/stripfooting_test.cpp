@@ -30,11 +30,20 @@ TEST(StripFootingWidth, IsTheLoadOverTheNetCapacity)
     EXPECT_EQ(resultText(B), "1.333");
 }
 
-TEST(StripFootingWidth, RejectsANetCapacityThatIsNotPositive)
+TEST(StripFootingWidth, RejectsNoLoadAndANetCapacityThatIsNotPositive)
 {
-    StripFooting footing;
-    expectWrongData([&] { footing.width(200, 30, 1.5, 20); });  // Rn = 0
-    expectWrongData([&] { footing.width(200, 20, 1.5, 20); });  // Rn = −10 would give B < 0
+    const struct {
+        double F, R, d, gamma;
+    } cases[] = {
+        {200, 30, 1.5, 20},   // Rn = 0
+        {200, 20, 1.5, 20},   // Rn = −10 would give B < 0
+        {0, 180, 1.5, 20},    // no load
+        {-200, 180, 1.5, 20}, // a negative load would give B < 0
+    };
+    for (const auto& c : cases) {
+        StripFooting footing;
+        expectWrongData([&] { footing.width(c.F, c.R, c.d, c.gamma); });
+    }
 }
 
 TEST(StripFootingWidth, FailsWhenTheWidthOverflows)
@@ -76,22 +85,41 @@ TEST(StripFootingDepth, ShowsDepthsFrom175WithTheMask)
     EXPECT_EQ(depthText(430.4761904761905), "430.476");
 }
 
-TEST(StripFootingDepth, AnUnknownGradeKeepsTheLastStrength)
+TEST(StripFootingDepth, AnUnknownGradeIsRefusedEvenAfterAKnownOne)
 {
+    // Typed after a C20 run, "C35" or "12" used to keep the strength of C20.
     StripFooting footing;
-    expectWrongData([&] { footing.effectiveDepth(200, 0.37, 1.5, "C35"); });  // no grade yet
-    footing.effectiveDepth(200, 0.37, 1.5, "C25");
-    // k = 0.75, h0 = 0.75 × 900 / 0.14 / 12.5 = 385.714 mm with the strength of C25.
-    EXPECT_NEAR(footing.effectiveDepth(900, 0.5, 2.0, "C35"), 0.75 * 900 / 0.14 / 12.5, kTol);
+    footing.effectiveDepth(200, 0.37, 1.5, "C20");
+    for (const char* grade : {"C35", "12", "", "C20 ", "c20", "C 20"})
+        expectWrongData([&] { footing.effectiveDepth(900, 0.5, 2.0, grade); });
+    // Nothing of the refused clicks stays: the steel works with the C20 depth's
+    // F 200, b 1.5 and k = 0.75333.
+    const double k = 1 - 0.37 / 1.5;
+    EXPECT_NEAR(footing.steelArea(300, 310), 1e7 * 1.5 * (200 * k * k / 72) / 310 / 300, 1e-9);
 }
 
-TEST(StripFootingDepth, RejectsAFootingNoWiderThanItsWall)
+TEST(StripFootingDepth, RejectsImpossibleFootings)
 {
+    const struct {
+        const char* what;
+        double F, a, b;
+    } cases[] = {
+        {"no width", 200, 0.37, 0},
+        {"negative wall, no width", 200, -0.37, 0},
+        {"negative width", 200, 0, -1.5},
+        {"negative wall", 200, -0.37, 1.5},
+        {"as wide as the wall", 200, 1.5, 1.5},
+        {"narrower than the wall", 200, 2.0, 1.5},
+        {"no load", 0, 0.37, 1.5},
+        {"negative load", -200, 0.37, 1.5},
+    };
+    for (const auto& c : cases) {
+        StripFooting footing;
+        expectWrongData([&] { footing.effectiveDepth(c.F, c.a, c.b, "C20"); });
+    }
+    // A wall of no thickness is a footing: k = 1, h0 = 200 / 0.14 / 10.
     StripFooting footing;
-    expectWrongData([&] { footing.effectiveDepth(200, 0.37, 0, "C20"); });
-    expectWrongData([&] { footing.effectiveDepth(200, -0.37, 0, "C20"); });
-    expectWrongData([&] { footing.effectiveDepth(200, 1.5, 1.5, "C20"); });
-    expectWrongData([&] { footing.effectiveDepth(200, 2.0, 1.5, "C20"); });
+    EXPECT_NEAR(footing.effectiveDepth(200, 0, 1.5, "C20"), 200 / 0.14 / 10, kTol);
 }
 
 TEST(StripFootingSteel, UsesTheLoadAndRatioOfTheLastDepth)
@@ -122,23 +150,47 @@ TEST(StripFootingSteel, IsZeroBeforeAnyDepthCalculation)
     EXPECT_EQ(resultText(footing.steelArea(300, 310)), "0.0");
 }
 
-TEST(StripFootingSteel, RejectsZeroDepthOrStrength)
+TEST(StripFootingSteel, RejectsADepthOrStrengthThatIsNotPositive)
 {
     StripFooting footing;
     footing.effectiveDepth(200, 0.37, 1.5, "C20");
-    expectWrongData([&] { footing.steelArea(0, 310); });
-    expectWrongData([&] { footing.steelArea(300, 0); });
+    const double cases[][2] = {{0, 310}, {-300, 310}, {300, 0}, {300, -310}, {-300, -310}};
+    for (const auto& c : cases)
+        expectWrongData([&] { footing.steelArea(c[0], c[1]); });
 }
 
-TEST(StripFootingSteel, ARejectedDepthStillLeavesItsLoadAndWidth)
+// The case: F 200, a .37, b 1.5, then b −1.5 refused, then h0 300 gave
+// As = −254.261. Every refused or failed click, of any button, leaves the
+// values of the last good one.
+TEST(StripFootingSteel, ARefusedClickKeepsNothingItRead)
 {
-    // The depth reads F, a and b before it checks them: a rejected click
-    // changes the load and width the steel area works with, but not k.
+    const double k = 1 - 0.37 / 1.5;
+    const double good = 1e7 * 1.5 * (200 * k * k / 72) / 310 / 300;  // 254.261
+    const struct {
+        const char* what;
+        void (*click)(StripFooting&);
+    } refused[] = {
+        {"negative width", [](StripFooting& f) { f.effectiveDepth(200, 0.37, -1.5, "C20"); }},
+        {"no wider than the wall", [](StripFooting& f) { f.effectiveDepth(400, 3.0, 3.0, "C20"); }},
+        {"negative wall", [](StripFooting& f) { f.effectiveDepth(400, -0.37, 3.0, "C20"); }},
+        {"negative load", [](StripFooting& f) { f.effectiveDepth(-200, 0.37, 1.5, "C20"); }},
+        {"unknown grade", [](StripFooting& f) { f.effectiveDepth(400, 0.37, 3.0, "C35"); }},
+        {"width, no capacity", [](StripFooting& f) { f.width(400, 30, 1.5, 20); }},
+        {"width, negative load", [](StripFooting& f) { f.width(-400, 180, 1.5, 20); }},
+        {"steel, no depth", [](StripFooting& f) { f.steelArea(0, 310); }},
+    };
+    for (const auto& r : refused) {
+        StripFooting footing;
+        footing.effectiveDepth(200, 0.37, 1.5, "C20");
+        expectWrongData([&] { r.click(footing); });
+        EXPECT_NEAR(footing.steelArea(300, 310), good, 1e-9) << r.what;
+        EXPECT_EQ(resultText(footing.steelArea(300, 310)), "254.261") << r.what;
+    }
+    // A width that overflows fails the run and keeps its load no more.
     StripFooting footing;
     footing.effectiveDepth(200, 0.37, 1.5, "C20");
-    expectWrongData([&] { footing.effectiveDepth(400, 3.0, 3.0, "C20"); });
-    const double k = 1 - 0.37 / 1.5;
-    EXPECT_NEAR(footing.steelArea(300, 310), 1e7 * 3.0 * (400 * k * k / 72) / 310 / 300, 1e-9);
+    EXPECT_THROW(footing.width(1e300, 1e-300, 0, 0), common::RunFailure);
+    EXPECT_NEAR(footing.steelArea(300, 310), good, 1e-9);
 }
 
 }  // namespace

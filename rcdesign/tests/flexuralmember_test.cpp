@@ -277,6 +277,103 @@ TEST(DesignFailures, ZeroStrengthsAndWidths)
     EXPECT_THROW(design(prepare(in)), common::RunFailure);
 }
 
+// --- Impossible sections ------------------------------------------------------
+
+TEST(ImpossibleSection, RefusesWhatWouldDesignNegativeSteel)
+{
+    // B .3, H .06, a .08, M .5: h0 = −2 cm passes the size limit (Mmax/1250 =
+    // 14.5 × 0.5 × 30 × 4 / 1250 = 0.696) and the formulas give
+    // AGL = 14.5 × 30 × (−2 − √(4 − 2500 × .5 / 14.5 / 30)) / 340 = −3.92.
+    FlexuralInput belowCover = rectangle(0.5);
+    belowCover.H = 0.06;
+    belowCover.a = 0.08;
+    ASSERT_NO_THROW(checkSectionSize(prepare(belowCover)));
+
+    const struct {
+        const char* name;
+        void (*change)(FlexuralInput&);
+        bool design, check;  // refused in design mode, in check mode
+    } cases[] = {
+        {"worked example", [](FlexuralInput&) {}, false, false},
+        {"h0 < 0", [](FlexuralInput& in) { in = rectangle(0.5), in.H = 0.06, in.a = 0.08; }, true, true},
+        {"h0 = 0", [](FlexuralInput& in) { in.a = in.H; }, true, true},
+        {"h0 = 0, all empty", [](FlexuralInput& in) { in = FlexuralInput{"25号", "Ⅱ级", "Ⅱ级"}; }, true, true},
+        {"h0 a hair above 0", [](FlexuralInput& in) { in.a = 0.5999; }, false, false},
+        {"no cover", [](FlexuralInput& in) { in.a = 0; }, false, false},
+        {"B < 0", [](FlexuralInput& in) { in.B = -0.3; }, true, true},
+        {"H < 0 above a lower a", [](FlexuralInput& in) { in.H = -0.1, in.a = -0.7; }, true, true},
+        {"B1 < 0", [](FlexuralInput& in) { in.B1 = -1; }, true, true},
+        {"H1 < 0", [](FlexuralInput& in) { in.H1 = -0.1; }, true, true},
+        {"B2 < 0", [](FlexuralInput& in) { in.B2 = -1; }, true, true},
+        {"H2 < 0", [](FlexuralInput& in) { in.H2 = -0.1; }, true, true},
+        {"n' < 0", [](FlexuralInput& in) { in.nPrime = -2, in.dPrime = 20; }, true, true},
+        {"n < 0, read by the check only", [](FlexuralInput& in) { in.n = -4, in.d = 20; }, false, true},
+        {"negative moment", [](FlexuralInput& in) { in.M = -150; }, false, false},
+        {"negative diameters and a'", [](FlexuralInput& in) { in.d = -20, in.dPrime = -20, in.aPrime = -0.1; },
+         false, false},
+    };
+    for (const auto& c : cases) {
+        FlexuralInput in = rectangle(150);
+        c.change(in);
+        EXPECT_EQ(impossibleSection(in, false), c.design) << c.name;
+        EXPECT_EQ(impossibleSection(in, true), c.check) << c.name;
+    }
+}
+
+TEST(ImpossibleSection, WhatItLetsThroughNeverDesignsNegativeSteel)
+{
+    // Every combination of awkward but possible values: shallow depths,
+    // compression steel below the tension steel, flanges narrower than the
+    // web, many given bars, moments of both signs. Each run either stops or
+    // reports areas, counts and ratios of at least 0.
+    const double depths[] = {1e-4, 0.02, 0.55};  // h0, m (H = h0 + 0.05)
+    const double widths[] = {0.01, 0.3};
+    const double flanges[] = {0, 0.005, 1.2};
+    const double thicknesses[] = {0, 0.1, 2};
+    const double givenBars[] = {0, 2, 40};
+    const double aPrimes[] = {0, 0.03, 0.7};
+    const double moments[] = {-300, -0.01, 0.01, 40, 300};
+    int completed = 0;
+    for (double h0 : depths)
+        for (double B : widths)
+            for (double BI : flanges)
+                for (double HI : thicknesses)
+                    for (double nPrime : givenBars)
+                        for (double aPrime : aPrimes)
+                            for (double M : moments) {
+                                FlexuralInput in{"25号", "Ⅱ级", "Ⅰ级"};
+                                in.kind = SectionKind::I;
+                                in.B = B, in.H = h0 + 0.05, in.a = 0.05;
+                                in.B1 = in.B2 = BI, in.H1 = in.H2 = HI;
+                                in = withCompressionBars(in, nPrime, 22, aPrime);
+                                in = withTensionBars(in, 3, 25);
+                                in.M = M;
+                                ASSERT_FALSE(impossibleSection(in, true));
+                                try {
+                                    const FlexuralSection s = prepare(in);
+                                    checkSectionSize(s);
+                                    const FlexuralDesign d = design(s);
+                                    const FlexuralCheck c = check(s);
+                                    ++completed;
+                                    const std::string where = "h0 " + std::to_string(h0) + " B " + std::to_string(B) +
+                                                              " BI " + std::to_string(BI) + " HI " +
+                                                              std::to_string(HI) + " n' " + std::to_string(nPrime) +
+                                                              " a' " + std::to_string(aPrime) + " M " +
+                                                              std::to_string(M);
+                                    EXPECT_GE(d.AGL, 0) << where;
+                                    EXPECT_GE(d.AGZ, 0) << where;
+                                    for (std::size_t k = 0; k < d.tensionBars.size(); ++k) {
+                                        EXPECT_GE(d.tensionBars[k], 0) << where;
+                                        EXPECT_GE(d.compressionBars[k], 0) << where;
+                                    }
+                                    EXPECT_GE(c.U, 0) << where;
+                                } catch (const common::InputRejected&) {
+                                } catch (const common::RunFailure&) {
+                                }
+                            }
+    EXPECT_GT(completed, 500);
+}
+
 // --- Check -------------------------------------------------------------------
 
 struct CheckCase {

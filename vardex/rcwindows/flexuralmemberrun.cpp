@@ -122,8 +122,8 @@ void runFlexuralMember(const FlexuralForm& form, common::ReportSink& report,
     in.n = number(12);
     in.nPrime = number(13);
     const rcdesign::FlexuralSection section = rcdesign::prepare(in);
-    if (in.B == 0 || in.H == 0 || in.a == 0 || in.M == 0)
-        throw common::InputRejected("腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！", "输入出错");
+    if (in.B == 0 || in.H == 0 || in.a == 0 || in.M == 0 || rcdesign::impossibleSection(in, !form.design))
+        throw common::InputRejected(rcdesign::kSectionInputs, rcdesign::kSectionInputsTitle);
     rcdesign::checkSectionSize(section);
 
     writeDesignData(form, report);

@@ -23,7 +23,8 @@ struct FlexuralForm {
 };
 
 // Appends an empty line, reads the numbers, checks them (B, H, a and M must
-// not be 0: common::InputRejected titled "输入出错"), stops on the size limit
+// not be 0, nor the section impossible: common::InputRejected with
+// rcdesign::kSectionInputs titled "输入出错"), stops on the size limit
 // (common::InputRejected), then appends the design data and the results of the
 // chosen mode line by line. overReinforced is called when the check finds the
 // compression zone deeper than ξjg·h0, before its results are written. A

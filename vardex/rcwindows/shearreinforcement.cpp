@@ -179,7 +179,11 @@ void runShearReinforcement(const ShearForm& form, BentUpRows& rows, common::Repo
                            const std::function<void()>& noReinforcementNeeded)
 {
     const ShearData d = readForm(form);
-    if (d.Q0 > d.Qmax)
+    // A negative width, steel ratio or number of stirrup legs, or main steel
+    // beyond the compression face, would be designed into a negative stirrup
+    // spacing or leg count, or judged by negative limits.
+    const bool impossible = d.b < 0 || d.h0m < 0 || d.h0s < 0 || d.nk < 0 || d.p < 0;
+    if (impossible || d.Q0 > d.Qmax)
         throw common::InputRejected("不符合要求，请增大截面面积！", "");
     if (d.Q0 < d.Qc) {
         noReinforcementNeeded();

@@ -43,9 +43,11 @@ struct BentUpRows {
     std::array<Column, kBentUpSizes> count;  // bars of each size that give Aw
 };
 
-// The run. A section too small for the support shear throws
-// common::InputRejected with the message "不符合要求，请增大截面面积！" and no
-// title of its own, before anything is written. When the concrete alone
+// The run. A section too small for the support shear, or one that cannot be
+// designed (a negative width, effective depth, steel ratio or number of
+// stirrup legs), throws common::InputRejected with the message
+// "不符合要求，请增大截面面积！" and no title of its own, before anything is
+// written. When the concrete alone
 // carries the shear, noReinforcementNeeded is called and the design data with
 // that verdict are appended. Otherwise the row tables are filled, then the
 // design data, the stirrups and the rows are appended. Every run-time error

@@ -144,6 +144,46 @@ TEST(FlexuralMemberRun, StopsLeaveOnlyTheEmptyLine)
     }
 }
 
+TEST(FlexuralMemberRun, ImpossibleSectionsLeaveOnlyTheEmptyLine)
+{
+    // Each would otherwise design negative steel or report a negative ratio;
+    // B .3, H .06, a .08, M .5 gave AGL -3.92.
+    const struct {
+        std::vector<std::pair<int, std::string>> texts;  // index into Text, text
+        bool design;
+    } cases[] = {
+        {{{5, ".06"}, {7, ".08"}, {10, ".5"}}, true},
+        {{{5, ".06"}, {7, ".08"}, {10, ".5"}}, false},
+        {{{7, ".6"}}, true},
+        {{{4, "-.3"}}, true},
+        {{{0, "-1"}, {1, ".1"}}, true},
+        {{{3, "-.1"}}, false},
+        {{{12, "-2"}, {8, "20"}}, true},
+        {{{11, "-4"}, {6, "20"}}, false},
+    };
+    for (const auto& c : cases) {
+        FlexuralForm f = rectangleForm();
+        for (const auto& [field, text] : c.texts)
+            f.Text[static_cast<std::size_t>(field)] = text;
+        f.design = c.design;
+        common::ReportLines report;
+        try {
+            runFlexuralMember(f, report, {});
+            ADD_FAILURE() << c.texts.front().second << " not refused";
+        } catch (const common::InputRejected& stop) {
+            EXPECT_EQ(stop.text(), "腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！");
+            EXPECT_EQ(stop.title(), "输入出错");
+        }
+        EXPECT_EQ(report.lines, std::vector<std::string>{""});
+    }
+    // A negative tension bar count is not read by a design, which goes on.
+    FlexuralForm f = rectangleForm();
+    f.Text[11] = "-4";
+    common::ReportLines report;
+    runFlexuralMember(f, report, {});
+    EXPECT_EQ(report.lines.size(), 29u);
+}
+
 TEST(FlexuralMemberRun, FailureKeepsWhatWasWritten)
 {
     // An unmatched tension grade: Rg = 0 fails the design after its header lines.

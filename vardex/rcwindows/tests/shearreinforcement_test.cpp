@@ -34,6 +34,21 @@ ShearForm tBeam()
     return form({"25号", "Ⅱ级", "Ⅰ级", "2", "8"}, {"19.5", "400", "80", "0.18", "1.3", "2.5", "0.1", "0.05", "0.05"});
 }
 
+// The T beam with one text typed otherwise: TextN, or with field 0 the list
+// named by combo.
+struct Retyped {
+    const char* what;
+    int field;
+    const char* text;
+};
+
+ShearForm tBeamWith(const Retyped& c, std::string ShearForm::*combo)
+{
+    ShearForm f = tBeam();
+    (c.field == 0 ? f.*combo : f.Text[static_cast<std::size_t>(c.field - 1)]) = c.text;
+    return f;
+}
+
 struct Outcome {
     std::vector<std::string> lines;
     int noReinforcementMessages = 0;
@@ -206,16 +221,79 @@ TEST(ShearReinforcement, SectionTooSmallAndNoReinforcementNeeded)
     EXPECT_EQ(run(slab).noReinforcementMessages, 1);
 }
 
+// Inputs that would be designed into negative results are refused like a
+// section too small, before anything is written.
+TEST(ShearReinforcement, ImpossibleInputsAreRefused)
+{
+    const Retyped cases[] = {  // field 0: the number of stirrup legs
+        {"negative legs: spacing and legs shown negative", 0, "-2"},
+        {"negative web width", 4, "-0.18"},
+        {"main steel above the top at mid-span", 7, "1.4"},
+        {"main steel above the top at the support", 8, "1.4"},
+        {"negative steel ratio: (2 + p) < 0", 6, "-2.5"},
+        {"a slightly negative steel ratio", 6, "-0.1"},
+    };
+    for (const Retyped& c : cases) {
+        const ShearForm f = tBeamWith(c, &ShearForm::Combo4);
+        common::ReportLines report;
+        BentUpRows rows;
+        try {
+            rcwindows::runShearReinforcement(f, rows, report, [] {});
+            ADD_FAILURE() << c.what << ": not refused";
+        } catch (const common::InputRejected& e) {
+            EXPECT_EQ(e.text(), "不符合要求，请增大截面面积！") << c.what;
+            EXPECT_EQ(e.title(), "") << c.what;
+        }
+        EXPECT_TRUE(report.lines.empty()) << c.what;
+    }
+}
+
+// Over a grid of awkward but accepted inputs (short, long and reversed spans,
+// shears of either sign and order, thin and deep sections, steel near either
+// face, no stirrups), no completed run reports a negative number: legs, leg
+// area, spacing, row numbers, row areas and bar counts.
+TEST(ShearReinforcement, NoCompletedRunReportsANegativeNumber)
+{
+    int completed = 0;
+    for (const char* L : {"-19.5", "0.5", "19.5"})
+        for (const char* Q0 : {"-50", "150", "400"})
+            for (const char* Qm : {"-80", "0", "80", "500"})
+                for (const char* b : {"0", "0.18", "1"})
+                    for (const char* h : {"0.3", "1.3"})
+                        for (const char* p : {"0", "2.5"})
+                            for (const char* a1 : {"0.05", "0.3"})
+                                for (const char* aPrime : {"-0.5", "0.05", "2"})
+                                    for (const char* legs : {"0", "2"})
+                                        for (const char* dk : {"-8", "0", "8"}) {
+                                            ShearForm f = form({"25号", "Ⅱ级", "Ⅰ级", legs, dk},
+                                                               {L, Q0, Qm, b, h, p, a1, a1, aPrime});
+                                            common::ReportLines report;
+                                            BentUpRows rows;
+                                            try {
+                                                rcwindows::runShearReinforcement(f, rows, report, [] {});
+                                            } catch (const std::exception&) {
+                                                continue;
+                                            }
+                                            ++completed;
+                                            bool results = false;
+                                            for (const std::string& line : report.lines) {
+                                                results = results || line.find("《计算结果》") != std::string::npos;
+                                                if (results) {
+                                                    EXPECT_EQ(line.find('-'), std::string::npos)
+                                                        << line << " with L " << L << " Q0 " << Q0 << " Qm " << Qm
+                                                        << " b " << b << " h " << h << " a1 " << a1 << " a' "
+                                                        << aPrime;
+                                                }
+                                            }
+                                        }
+    EXPECT_GT(completed, 1000);
+}
+
 // Every run-time error ends the run before the first line: the row tables are
 // filled before the report is written.
 TEST(ShearReinforcement, FailuresAppendNothing)
 {
-    struct Case {
-        const char* what;
-        int field;  // TextN, or 0 for the bent-up grade
-        const char* text;
-    };
-    const Case cases[] = {
+    const Retyped cases[] = {  // field 0: the bent-up bar grade
         {"h0s of 1 cm: 463 rows", 8, "1.29"},
         {"h0s of 0", 8, "1.3"},
         {"h0s of about 1e-12 cm: some 5e14 rows", 8, "1.29999999999999"},
@@ -224,12 +302,8 @@ TEST(ShearReinforcement, FailuresAppendNothing)
         {"an unmatched bent-up bar grade", 0, "Ⅳ级"},
         {"a support shear that overflows Q0 − Qm", 3, "-1.7e308"},
     };
-    for (const Case& c : cases) {
-        ShearForm f = tBeam();
-        if (c.field == 0)
-            f.Combo2 = c.text;
-        else
-            f.Text[static_cast<std::size_t>(c.field - 1)] = c.text;
+    for (const Retyped& c : cases) {
+        const ShearForm f = tBeamWith(c, &ShearForm::Combo2);
         common::ReportLines report;
         BentUpRows rows;
         EXPECT_THROW(rcwindows::runShearReinforcement(f, rows, report, [] {}), common::RunFailure) << c.what;
