@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "fieldnumber.h"
+#include "desktopconventions.h"
 #include "forms.h"
 #include "platform.h"
 
@@ -97,6 +98,10 @@ Form1::Form1(platform::Platform& platform)
     areaUnit->addWidget(nextLabel(this, QStringLiteral("(mm2")));
     areaUnit->addWidget(nextLabel(this, QStringLiteral("/m)")));
     results->addLayout(areaUnit, 3, 2);
+    // F5 runs the step whose inputs hold the focus.
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Cmdjckd")), widthFrame);
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Cmdyxgd")), depthFrame);
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("cmdgjmj")), steelFrame);
     results->setRowStretch(4, 1);
 
     auto* inputs = new QVBoxLayout;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desktopconventions.h"
 #include "forms.h"
 #include "platform.h"
 #include "reportcommands.h"
@@ -70,6 +71,9 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
         buttons->addWidget(b, i / 2, i % 2);
         ++i;
     }
+    // F5 computes the stake while the focus is in its frame, the curve otherwise.
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command2")), stake);
 
     Text6 = new widgets::ReportArea(this);
     Text6->setObjectName(QStringLiteral("Text6"));
@@ -92,6 +96,8 @@ void Form1::load()
     for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5})
         f->clear();
     Text6->setReportText(helpText());
+    // The help text is one long line: wrapped, it reads without scrolling.
+    Text6->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 void Form1::curveElements()
@@ -119,9 +125,12 @@ void Form1::singleStake()
 
 void Form1::runCommand(const std::function<void()>& command)
 {
+    // Reports keep their columns: no wrapping once the box holds more than the help.
+    Text6->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Lismera has no failure message of its own; a result too large to be
     // written (an overflow) gets the suite's usual one, with the program's title.
     widgets::runGuarded(platform_, this, QStringLiteral("发生错误，请重新输入数据！"), QString(), command);
+    Text6->showNewestLine();
 }
 
 void Form1::save()
