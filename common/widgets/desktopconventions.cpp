@@ -34,12 +34,16 @@ QString bareCaption(QString caption)
     return caption;
 }
 
+// Whether a control or a menu item is the window's own (a menu is a window
+// of its own; its item belongs to the window of the menu bar holding it).
 bool belongsTo(const QObject* o, const QWidget* window)
 {
-    if (auto* w = qobject_cast<const QWidget*>(o))
-        return w->window() == window;
-    auto* owner = qobject_cast<const QWidget*>(o->parent());
-    return owner && owner->window() == window;
+    auto* w = qobject_cast<const QWidget*>(o);
+    if (!w)
+        w = qobject_cast<const QWidget*>(o->parent());
+    while (auto* menu = qobject_cast<const QMenu*>(w))
+        w = menu->parentWidget();
+    return w && w->window() == window;
 }
 
 bool isUsable(const QObject* command)
