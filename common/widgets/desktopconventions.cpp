@@ -92,6 +92,24 @@ void runCommandForFocus(QWidget* window)
         b->click();
 }
 
+// A result field widens to show its whole text (up to 15 digits and a sign
+// and more), never narrower than it was laid out.
+void widenToText(QLineEdit* field)
+{
+    if (!field->isReadOnly())
+        return;
+    const QMargins margins = field->textMargins() + field->contentsMargins();
+    const int wanted = field->fontMetrics().horizontalAdvance(field->text() + QStringLiteral("  ")) +
+                       margins.left() + margins.right() +
+                       2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    if (field->width() >= wanted && field->minimumWidth() >= wanted)
+        return;
+    if (field->maximumWidth() < wanted)
+        field->setMaximumWidth(wanted);
+    if (field->minimumWidth() < wanted)
+        field->setMinimumWidth(wanted);
+}
+
 void showAsResult(QLineEdit* field)
 {
     // A result: set apart by its background and out of the tab order; an
@@ -100,13 +118,6 @@ void showAsResult(QLineEdit* field)
     if (field->isReadOnly()) {
         palette.setColor(QPalette::Base, kResultBackground);
         field->setFocusPolicy(Qt::ClickFocus);
-        // Room for " -.510656140907326": a number of 15 digits with its sign.
-        const int digits = field->fontMetrics().horizontalAdvance(QStringLiteral(" -.510656140907326"));
-        const int wanted = digits + 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
-        if (field->minimumWidth() < wanted) {
-            field->setMinimumWidth(wanted);
-            field->setMaximumWidth(std::max(field->maximumWidth(), wanted));
-        }
     } else {
         palette.setColor(QPalette::Base, field->style()->standardPalette().color(QPalette::Base));
         field->setFocusPolicy(Qt::StrongFocus);
@@ -193,6 +204,7 @@ private:
             field->installEventFilter(this);
             if (field->isReadOnly())
                 showAsResult(field);
+            connect(field, &QLineEdit::textChanged, field, [field] { widenToText(field); });
         }
         if (!runCommands(window_).isEmpty()) {
             auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), window_);

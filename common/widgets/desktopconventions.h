@@ -2,8 +2,8 @@
 // What every window of the suite does the same way on the desktop, applied
 // when the window is first shown, so that no window has to repeat it:
 // - read-only fields (results) get one light green background and stay out
-//   of the tab order (a click still selects their text to copy it), and are
-//   wide enough for a number of 15 digits;
+//   of the tab order (a click still selects their text to copy it), and
+//   widen when their text (a number of 15 digits) does not fit;
 // - F5 runs the window's run command;
 // - the window opens no larger than the screen's available area; when its
 //   controls need more room than that, they sit in a scroll area.
