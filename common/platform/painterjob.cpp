@@ -73,9 +73,9 @@ private:
         const double latin = metrics.horizontalAdvance(u'0');
         if (latin > 0 && std::abs(latin - cell_) > 0.01 * cell_)
             latin_.setStretch(static_cast<int>(std::lround(100 * cell_ / latin)));
-        // Characters of two columns whose glyph is as narrow as a Latin letter
-        // (dashes, ×, Greek letters) are widened to fill their two columns,
-        // as the Chinese code page's fonts draw them.
+        // Dashes and box lines of two columns whose glyph is as narrow as a
+        // Latin letter are widened to fill their two columns, so that a rule
+        // of them stays one line, as the Chinese code page's fonts draw it.
         wide_ = font_;
         if (latin > 0)
             wide_.setStretch(static_cast<int>(std::lround(200 * cell_ / latin)));
@@ -144,8 +144,14 @@ private:
         return out;
     }
 
+    static bool isRule(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= 0x2010 && u <= 0x2015) || (u >= 0x2500 && u <= 0x257F) || u == 0xFF5E;
+    }
+
     // Every character in its own columns: Latin runs in the narrowed font,
-    // any other character in its two columns, widened or centred.
+    // any other character in its two columns, centred (a rule widened).
     void paintLine(const QString& line, double left, double baseline)
     {
         int column = 0;
@@ -166,9 +172,9 @@ private:
             }
             const QChar c = line.at(i);
             const double advance = metrics_.horizontalAdvance(c);
-            const bool narrow = std::abs(advance - latinAdvance_) < 0.01 * cell_;
-            painter_.setFont(narrow ? wide_ : font_);
-            const double offset = narrow ? 0 : (2 * cell_ - advance) / 2;
+            const bool widen = isRule(c) && std::abs(advance - latinAdvance_) < 0.01 * cell_;
+            painter_.setFont(widen ? wide_ : font_);
+            const double offset = widen ? 0 : (2 * cell_ - advance) / 2;
             painter_.drawText(QPointF(left + column * cell_ + offset, baseline), QString(c));
             column += 2;
             ++i;
