@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 what=${1:-vardex}
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev fonts-wqy-microhei
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev fonts-wqy-microhei
           poppler-utils)
 
 missing=()

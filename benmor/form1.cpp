@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "fixedpitchfont.h"
 #include "forms.h"
 #include "materialgrades.h"
 #include "platform.h"
@@ -141,6 +142,8 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     List1 = new QListWidget(central);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFixedHeight(112);
+    // The result lines are laid out in columns with blanks.
+    List1->setFont(widgets::fixedPitchChineseFont(QFont().pointSizeF()));
     outer->addWidget(List1);
 
     const QString sectionWidth = QStringLiteral("截面宽度(m)B＝");
@@ -239,6 +242,7 @@ void Form1::yunx_Click()
                                     platform::Buttons::Ok);
         });
     });
+    List1->scrollToBottom();
 }
 
 }  // namespace benmor

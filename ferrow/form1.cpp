@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "fieldnumber.h"
+#include "desktopconventions.h"
 #include "forms.h"
 #include "projectfile.h"
 #include "platform.h"
@@ -101,6 +102,10 @@ Form1::Form1(platform::Platform& platform)
     const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
     results->addWidget(saveProject, 5, 0);
     results->addWidget(openProject, 6, 0);
+    // F5 runs the step whose inputs hold the focus.
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Cmdjckd")), widthFrame);
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Cmdyxgd")), depthFrame);
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("cmdgjmj")), steelFrame);
     results->setRowStretch(4, 1);
     // Inputs restored from a project file: nothing an earlier click found or
     // kept may stand beside them.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desktopconventions.h"
 #include "forms.h"
 #include "projectfile.h"
 #include "platform.h"
@@ -74,6 +75,9 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
     buttons->addWidget(saveProject, i / 2, 0);
     buttons->addWidget(openProject, i / 2, 1);
+    // F5 computes the stake while the focus is in its frame, the curve otherwise.
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
+    widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command2")), stake);
 
     Text6 = new widgets::ReportArea(this);
     Text6->setObjectName(QStringLiteral("Text6"));
@@ -99,6 +103,8 @@ void Form1::load()
     for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5})
         f->clear();
     Text6->setReportText(helpText());
+    // The help text is one long line: wrapped, it reads without scrolling.
+    Text6->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 void Form1::curveElements()
@@ -126,9 +132,12 @@ void Form1::singleStake()
 
 void Form1::runCommand(const std::function<void()>& command)
 {
+    // Reports keep their columns: no wrapping once the box holds more than the help.
+    Text6->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Lismera has no failure message of its own; a result too large to be
     // written (an overflow) gets the suite's usual one, with the program's title.
     widgets::runGuarded(platform_, this, QStringLiteral("发生错误，请重新输入数据！"), QString(), command);
+    Text6->showNewestLine();
 }
 
 void Form1::save()

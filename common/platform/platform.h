@@ -18,6 +18,8 @@ class QWidget;
 namespace platform {
 
 enum class Icon { Information, Warning, None };
+// YesNo: a question with No as the default button (Enter answers No); the
+// programs ask only before destroying work.
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 

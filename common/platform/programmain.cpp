@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 #include "qtplatform.h"
@@ -27,10 +29,25 @@ void useDesktopEntryAndIcon()
 
 }  // namespace
 
+QTranslator* useChineseQtTexts()
+{
+    // qt_zh_CN loads the catalogues of every Qt module installed (qtbase
+    // holds the buttons, the common dialogs and the text boxes' menus).
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
 int runProgram(int argc, char* argv[], const std::function<QWidget*(Platform&)>& start)
 {
     QApplication app(argc, argv);
     useDesktopEntryAndIcon();
+    // The programs speak Chinese whatever the desktop's language, so Qt's
+    // own texts do too.
+    useChineseQtTexts();
     QtPlatform platform;
     QWidget* window = start(platform.services());
     const int status = app.exec();

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -20,14 +21,35 @@ QString applicationTitle() { return QCoreApplication::applicationName(); }
 QString qtFileFilter(const QString& filter)
 {
     // Pairs of description and pattern; Qt wants "description (patterns)".
+    // A description that ends with its own patterns in brackets already is
+    // one, and is shown as it is rather than with the patterns twice.
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts.at(i + 1);
         patterns.replace(u';', u' ');
-        filters << parts.at(i) + QStringLiteral(" (") + patterns + u')';
+        const QString& description = parts.at(i);
+        if (description.endsWith(u'(' + patterns + u')'))
+            filters << description;
+        else
+            filters << description + QStringLiteral(" (") + patterns + u')';
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+void keepTitleReadable(QMessageBox& box)
+{
+    // A box is as wide as its text; a short text would cut the title to its
+    // first letters. A spacer across the box's grid keeps it wide enough for
+    // the title and the title bar's buttons.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics metrics(box.font());
+    const int width = std::max(metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height(),
+                               20 * metrics.averageCharWidth());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 QString longTimeWithoutZone(const QLocale& locale, const QTime& t)
@@ -61,6 +83,11 @@ Answer QtPlatform::show(QWidget* parent, const QString& text, const QString& tit
     const auto qtButtons = buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(qtIcon, title.isEmpty() ? applicationTitle() : title, text, qtButtons, parent);
+    // Every question asks before destroying work (clearing a report or the
+    // fields), so Enter answers No.
+    if (buttons == Buttons::YesNo)
+        box.setDefaultButton(QMessageBox::No);
+    keepTitleReadable(box);
     const int chosen = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
@@ -110,9 +137,10 @@ std::optional<FontChoice> QtPlatform::font(QWidget* parent, const FontChoice& cu
     if (!ok)
         return std::nullopt;
     // Qt's font dialog has no colour; the colour is asked right after it.
-    const QColor color = QColorDialog::getColor(current.color, parent);
+    // Cancelling that step keeps the font just chosen with the current colour.
+    QColor color = QColorDialog::getColor(current.color, parent);
     if (!color.isValid())
-        return std::nullopt;
+        color = current.color;
     return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(),
                       chosen.underline(), chosen.strikeOut(), color};
 }

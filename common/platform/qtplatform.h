@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "settings.h"
 
+class QMessageBox;
 class QPrinter;
 
 namespace platform {
@@ -48,6 +49,9 @@ private:
 
 // "数据文件(*.txt)|*.txt|所有文件(*.*)|*.*" as a Qt file dialog filter.
 QString qtFileFilter(const QString& filter);
+
+// Makes a message box at least as wide as its title needs.
+void keepTitleReadable(QMessageBox& box);
 
 // The application title a message box without a title of its own shows.
 QString applicationTitle();

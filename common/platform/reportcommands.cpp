@@ -1,5 +1,6 @@
 #include "reportcommands.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include "platform.h"
@@ -34,9 +35,17 @@ std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& 
     return remembered;
 }
 
+QString reportPathWithSuffix(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.suffix().isEmpty() || file.exists())
+        return path;
+    return path + (path.endsWith(u'.') ? QStringLiteral("txt") : QStringLiteral(".txt"));
+}
+
 bool appendReport(Platform& platform, const QString& path, const QString& text)
 {
-    return platform.files.append(path, text + QStringLiteral("\r\n"));
+    return platform.files.append(reportPathWithSuffix(path), text + QStringLiteral("\r\n"));
 }
 
 bool appendReportOrForget(Platform& platform, QString& remembered, const QString& text)

@@ -22,7 +22,13 @@ bool printCopies(Platform& platform, QWidget* parent, const QString& text);
 // report file filter), which is then remembered. Nothing when cancelled.
 std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& remembered);
 
-// Appends the report and one CR LF to a report file; false when it cannot.
+// The file a report chosen as path goes into: path itself when it has a
+// suffix or names a file that exists, else path with ".txt" (the open dialog
+// shows *.txt first, so a report without the suffix would look lost).
+QString reportPathWithSuffix(const QString& path);
+
+// Appends the report and one CR LF to a report file (reportPathWithSuffix);
+// false when it cannot.
 bool appendReport(Platform& platform, const QString& path, const QString& text);
 
 // Appends the report to the remembered report file (see reportFile); when

@@ -13,8 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
+#include "desktopconventions.h"
 #include "fieldnumber.h"
 #include "platform.h"
 #include "runfailure.h"
@@ -48,6 +50,7 @@ void window(QWidget* w, const char* name, const QString& caption)
     w->setObjectName(QString::fromLatin1(name));
     w->setWindowTitle(caption);
     w->setProperty("windowOrder", ++created);
+    followDesktopConventions(w);
 }
 
 QLineEdit* field(QWidget* parent, const char* name, const QString& tooltip)
@@ -159,6 +162,11 @@ QPushButton* helpText(QWidget* window, const QString& text, const char* buttonNa
     box->setReadOnly(true);
     box->setPlainText(text);
     QPushButton* b = button(window, buttonName, QStringLiteral("知道了"));
+    // 知道了 is the window's default: Enter and Escape press it, wherever the focus is.
+    b->setDefault(true);
+    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                   QKeySequence(Qt::Key_Escape)})
+        QObject::connect(new QShortcut(key, window), &QShortcut::activated, b, &QPushButton::click);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(box);
     layout->addWidget(b, 0, Qt::AlignHCenter);

@@ -33,7 +33,8 @@ enum class Icon;
 namespace widgets {
 
 // Marks w as one of the program's windows: object name, caption, and a place
-// in the order of creation (the scenario runner lists windows in that order).
+// in the order of creation (the scenario runner lists windows in that order);
+// the suite's desktop conventions apply to it (desktopconventions.h).
 void window(QWidget* w, const char* name, const QString& caption);
 
 QLineEdit* field(QWidget* parent, const char* name, const QString& tooltip = {});
@@ -64,7 +65,8 @@ QAction* separator(QMenu* menu, const char* name);
 
 // Fills a help window: a read-only multi-line text box (named Text1 unless
 // boxName says otherwise) holding text, and below it a "知道了" button with
-// the given name, which is returned.
+// the given name, which is returned. The button is the window's default:
+// Enter and Escape press it.
 QPushButton* helpText(QWidget* window, const QString& text, const char* buttonName,
                       const char* boxName = "Text1");
 

@@ -93,6 +93,14 @@ void ReportArea::flushAppends() const
     end.insertText(text);
 }
 
+void ReportArea::showNewestLine()
+{
+    flushAppends();
+    QTextCursor last(document()->lastBlock());
+    setTextCursor(last);
+    ensureCursorVisible();
+}
+
 bool ReportArea::event(QEvent* e)
 {
     if (e->type() == kFlushAppends) {

@@ -32,6 +32,8 @@ public:
 
     // Puts the lines appended so far into the document now.
     void flushAppends() const;
+    // Scrolls to the newest line, the caret at its start.
+    void showNewestLine();
 
 protected:
     bool event(QEvent* e) override;

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTest>
 #include <QToolBar>
 
 #include <algorithm>
@@ -170,7 +171,8 @@ void Runner::command(const QString& line)
         out_.error(verb + QStringLiteral(" must come before any window command"));
     const bool needsProgram = verb == u"menu" || verb == u"click" || verb == u"toolbar" || verb == u"set" ||
                               verb == u"pick" || verb == u"show" || verb == u"font" || verb == u"text" ||
-                              verb == u"items" || verb == u"tip" || verb == u"windows";
+                              verb == u"items" || verb == u"tip" || verb == u"windows" || verb == u"focus" ||
+                              verb == u"key";
     if (needsProgram && !started_)
         out_.error(QStringLiteral("no program started"));
 
@@ -192,6 +194,10 @@ void Runner::command(const QString& line)
         menu(rest);
     } else if (verb == u"click") {
         click(rest);
+    } else if (verb == u"focus") {
+        focus(rest);
+    } else if (verb == u"key") {
+        key(word, tail);
     } else if (verb == u"toolbar") {
         toolbar(rest);
     } else if (verb == u"set") {
@@ -200,6 +206,8 @@ void Runner::command(const QString& line)
         pick(word, expand(tail));
     } else if (verb == u"answer" && (rest == u"yes" || rest == u"no")) {
         platform_.queueYesNo(rest == u"yes");
+    } else if (verb == u"answer" && rest == u"default") {
+        platform_.queueDefaultReply();
     } else if (verb == u"dialog") {
         dialog(rest);
     } else if (verb == u"fail" && rest == u"print") {
@@ -462,6 +470,41 @@ void Runner::click(const QString& qualified)
         out_.error(qualified + QStringLiteral(" is not a button, option button or check box"));
     requireUsable(b, qualified);
     b->click();
+}
+
+// A click into a control: the control takes the keyboard focus when it takes
+// focus by clicking, and the focus stays where it was otherwise. The
+// transcript shows who holds the focus then.
+void Runner::focus(const QString& qualified)
+{
+    auto* w = qobject_cast<QWidget*>(control(qualified));
+    if (!w)
+        out_.error(qualified + QStringLiteral(" is not a control"));
+    requireUsable(w, qualified);
+    QApplication::setActiveWindow(w->window());
+    if (w->focusPolicy() & Qt::ClickFocus)
+        w->setFocus(Qt::MouseFocusReason);
+    QWidget* holder = w->window()->focusWidget();
+    while (holder && holder != w->window() && holder->objectName().isEmpty())
+        holder = holder->parentWidget();
+    out_.line(QStringLiteral("focus ") +
+              (holder ? w->window()->objectName() + u'.' + holder->objectName() : QStringLiteral("none")));
+}
+
+// Keys pressed in a window (Qt's portable names: "Ctrl+X", "F5", "Return"),
+// delivered as the window system delivers them: shortcuts first, then the
+// control holding the focus.
+void Runner::key(const QString& windowName, const QString& keys)
+{
+    QWidget* w = window(windowName);
+    if (!w->isVisible())
+        out_.error(windowName + QStringLiteral(" is hidden"));
+    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
+    if (sequence.isEmpty() || keys.isEmpty())
+        out_.error(QStringLiteral("key takes a window and keys: ") + keys);
+    QApplication::setActiveWindow(w);
+    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+    QTest::keySequence(target, sequence);
 }
 
 void Runner::menu(const QString& qualified) { action(qualified)->trigger(); }

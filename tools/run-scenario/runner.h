@@ -49,6 +49,8 @@ private:
     void set(const QString& qualified, const QString& value);
     void pick(const QString& qualified, const QString& value);
     void click(const QString& qualified);
+    void focus(const QString& qualified);
+    void key(const QString& windowName, const QString& keys);
     void menu(const QString& qualified);
     void toolbar(const QString& key);
     void dialog(const QString& rest);

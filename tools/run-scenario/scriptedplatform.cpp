@@ -37,8 +37,10 @@ ScriptedPlatform::ScriptedPlatform(Transcript& out)
 QString ScriptedPlatform::unused() const
 {
     QStringList left;
-    for (bool yes : yesNo_)
-        left << (yes ? QStringLiteral("answer yes") : QStringLiteral("answer no"));
+    for (Reply r : yesNo_)
+        left << (r == Reply::Yes  ? QStringLiteral("answer yes")
+                 : r == Reply::No ? QStringLiteral("answer no")
+                                  : QStringLiteral("answer default"));
     for (const DialogAnswer& d : dialogs_) {
         static const char* const names[] = {"open", "save", "print", "font", "cancel"};
         left << QStringLiteral("dialog ") + QString::fromLatin1(names[d.kind]);
@@ -72,7 +74,8 @@ Answer ScriptedPlatform::show(QWidget* parent, const QString& text, const QStrin
         out_.line(line);
         out_.error(QStringLiteral("a Yes/No question arrived with no answer queued"));
     }
-    const bool yes = yesNo_.front();
+    // A question's default button is No (platform.h).
+    const bool yes = yesNo_.front() == Reply::Yes;
     yesNo_.pop_front();
     out_.line(line + (yes ? QStringLiteral(" -> yes") : QStringLiteral(" -> no")));
     return yes ? Answer::Yes : Answer::No;

@@ -34,7 +34,9 @@ public:
 
     platform::CodePageFiles& files() { return files_; }
     void setNow(const QDateTime& t) { now_ = t; }
-    void queueYesNo(bool yes) { yesNo_.push_back(yes); }
+    void queueYesNo(bool yes) { yesNo_.push_back(yes ? Reply::Yes : Reply::No); }
+    // The next question answered with its default button, as Enter does.
+    void queueDefaultReply() { yesNo_.push_back(Reply::Default); }
     void queueDialog(const DialogAnswer& answer) { dialogs_.push_back(answer); }
     void failNextPrint() { failPrint_ = true; }
     // Unattended, as the fuzz harness drives a program: a question with no
@@ -69,7 +71,8 @@ private:
     platform::CodePageFiles files_;
     platform::MemorySettings settings_;
     QDateTime now_;
-    std::deque<bool> yesNo_;
+    enum class Reply { Yes, No, Default };
+    std::deque<Reply> yesNo_;
     std::deque<DialogAnswer> dialogs_;
     bool failPrint_ = false;
     QString pdfPath_;  // where the next print job goes, when the print dialog chose a PDF file

@@ -138,19 +138,15 @@ void frmqljs::buildToolbar()
     const struct {
         const char* key;
         const char16_t* tip;
-        const char* theme;
-        QStyle::StandardPixmap fallback;
+        const char* icon;
     } buttons[] = {
-        {"save", u"保存", "document-save", QStyle::SP_DialogSaveButton},
-        {"open", u"打开", "document-open", QStyle::SP_DialogOpenButton},
-        {"print", u"打印", "document-print", QStyle::SP_FileDialogDetailedView},
-        {"ziti", u"字体", "preferences-desktop-font", QStyle::SP_FileDialogInfoView},
-        {"shch", u"清空文本", "edit-clear", QStyle::SP_DialogResetButton},
+        {"save", u"保存", "save"}, {"open", u"打开", "open"},      {"print", u"打印", "print"},
+        {"ziti", u"字体", "font"}, {"shch", u"清空文本", "clear"},
     };
     for (const auto& b : buttons) {
         const QString key = QString::fromLatin1(b.key);
         QAction* action = Toolbar1->addAction(
-            QIcon::fromTheme(QString::fromLatin1(b.theme), style()->standardIcon(b.fallback)), QString());
+            QIcon(QStringLiteral(":/toolbar/") + QString::fromLatin1(b.icon) + QStringLiteral(".png")), QString());
         action->setObjectName(key);
         action->setProperty("key", key);
         action->setToolTip(QString::fromUtf16(b.tip));
@@ -158,6 +154,9 @@ void frmqljs::buildToolbar()
     }
 
     Text2 = widgets::resultField(Toolbar1, "Text2");
+    // The clock takes no focus: a click on it leaves the focus in the report,
+    // where Ctrl+X cuts, instead of letting Ctrl+X reach 退出.
+    Text2->setFocusPolicy(Qt::NoFocus);
     Text2->setGeometry(px(7200), px(40), px(kClockWidth), px(270) + 2);
 }
 
@@ -166,6 +165,12 @@ void frmqljs::tick()
     const QDateTime now = platform_.clock.now();
     Text2->setText(QStringLiteral("现在时间是  ") + platform_.clock.shortDate(now) + QStringLiteral("  ") +
                    platform_.clock.longTime(now));
+    // As wide as its text, whatever the locale's date and time forms, and
+    // never narrower than it was designed.
+    const int wide = Text2->fontMetrics().horizontalAdvance(Text2->text() + QStringLiteral("  ")) +
+                     2 * Text2->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    if (Text2->width() < wide)
+        placeClock(wide);
 }
 
 void frmqljs::resizeEvent(QResizeEvent* event)
@@ -173,8 +178,14 @@ void frmqljs::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     // The clock keeps to the right edge while the window is wide enough; a
     // narrower window leaves it where it was last placed.
+    placeClock(Text2->width());
+}
+
+void frmqljs::placeClock(int width)
+{
     const int outer = frameGeometry().width() * 15;
-    const int left = outer - kClockWidth - 200;
+    const int left = outer - width * 15 - 200;
+    Text2->resize(width, Text2->height());
     if (outer > 5300 && left >= 0)
         Text2->move(px(left), Text2->y());
 }

@@ -45,6 +45,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void tick();
+    // Gives the clock a width (pixels) and keeps it at the toolbar's right end.
+    void placeClock(int width);
     void toolbarClicked(const QString& key);
 
     // The report file commands.
