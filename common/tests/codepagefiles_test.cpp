@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -55,6 +56,29 @@ TEST(CodePageFiles, AFailedWriteLeavesTheFileAsItWas)
     utf8.failNextWrite();
     EXPECT_FALSE(utf8.append(fresh, "report\r\n"));
     EXPECT_FALSE(QFile::exists(fresh));
+}
+
+TEST(CodePageFiles, AWholeFileIsReplacedOnlyByACompleteNewOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.csv");
+    CodePageFiles gbk("GBK");  // the bytes go as they are, whatever the code page
+    const QByteArray table("\xEF\xBB\xBF\xE6\xA1\xA9\xE5\x8F\xB7,X\r\n");
+    ASSERT_TRUE(gbk.replaceWhole(path, table));
+    EXPECT_EQ(bytesOf(path), table);
+    ASSERT_TRUE(gbk.replaceWhole(path, "K0+000.000,,2.000,1.000,0\r\n"));
+    EXPECT_EQ(bytesOf(path), QByteArray("K0+000.000,,2.000,1.000,0\r\n"));
+
+    gbk.failNextWrite();
+    EXPECT_FALSE(gbk.replaceWhole(path, "a longer table that stops half way\r\n"));
+    EXPECT_EQ(bytesOf(path), QByteArray("K0+000.000,,2.000,1.000,0\r\n"));
+    const QString fresh = dir.filePath("new.dat");
+    gbk.failNextWrite();
+    EXPECT_FALSE(gbk.replaceWhole(fresh, "K0+000.000,,2.000,1.000,0\r\n"));
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.csv"});  // no temporary file left
+
+    EXPECT_FALSE(gbk.replaceWhole(dir.filePath("no such folder/t.csv"), table));
 }
 
 TEST(CodePageFiles, AMissingFileCannotBeRead)
