@@ -77,8 +77,8 @@ SurveyInputs readSurveyInputs(std::string_view XJD, std::string_view YJD, std::s
 
 MeasuredPoint readMeasuredPoint(std::string_view X, std::string_view Y)
 {
-    return {requiredNumber(X, "请在待反算点坐标X栏中输入一个数！"),
-            requiredNumber(Y, "请在待反算点坐标Y栏中输入一个数！")};
+    return {requiredNumber(X, "请在测点坐标X栏中输入一个数！"),
+            requiredNumber(Y, "请在测点坐标Y栏中输入一个数！")};
 }
 
 double azimuthRadians(double packed)
