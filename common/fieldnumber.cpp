@@ -133,4 +133,16 @@ std::optional<double> exactFieldNumber(std::string_view utf8)
     return n.value;
 }
 
+std::optional<double> exactNumber(std::string_view utf8)
+{
+    while (!utf8.empty() && isPassedOver(utf8.front()))
+        utf8.remove_prefix(1);
+    while (!utf8.empty() && isPassedOver(utf8.back()))
+        utf8.remove_suffix(1);
+    // Blanks inside would join two numbers into one ("3 4"): not one number.
+    if (std::any_of(utf8.begin(), utf8.end(), isPassedOver))
+        return std::nullopt;
+    return exactFieldNumber(utf8);
+}
+
 }  // namespace common

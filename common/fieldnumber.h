@@ -19,4 +19,10 @@ double fieldNumber(std::string_view utf8);
 // as 0. A magnitude below the smallest double reads as 0, as above.
 std::optional<double> exactFieldNumber(std::string_view utf8);
 
+// The number in a field that must hold exactly one: blanks before and after
+// it are allowed, nothing else is. Nothing for an empty text, a text with
+// anything besides one decimal number (a unit, a second number, a comma), or
+// a number too large for a double. A number too small for a double reads as 0.
+std::optional<double> exactNumber(std::string_view utf8);
+
 }  // namespace common

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "coordinateframe.h"
 #include "desktopconventions.h"
 #include "forms.h"
 #include "projectfile.h"
@@ -82,15 +83,22 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     Text6 = new widgets::ReportArea(this);
     Text6->setObjectName(QStringLiteral("Text6"));
 
+    coordinates_ = new CoordinateFrame(
+        this, platform_, *Text6,
+        {.curveInputs = [this] { return curveInputs(); },
+         .keepElements = [this](const CurveElements& e) { elements_ = e; },
+         .run = [this](const std::function<void()>& command) { runCommand(command); }});
+
     auto* left = new QVBoxLayout;
     left->addWidget(inputs);
     left->addWidget(stake);
     left->addLayout(buttons);
+    left->addWidget(coordinates_);
     left->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(Text6, 1);
-    resize(900, 520);
+    resize(1000, 640);
 
     // Inputs restored from a project file: the stake command must not use
     // the curve of an earlier run.
@@ -102,6 +110,7 @@ void Form1::load()
 {
     for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5})
         f->clear();
+    coordinates_->clear();
     Text6->setReportText(helpText());
     // The help text is one long line: wrapped, it reads without scrolling.
     Text6->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -110,8 +119,7 @@ void Form1::load()
 void Form1::curveElements()
 {
     runCommand([this] {
-        const CurveInputs in{widgets::fieldValue(Text1), widgets::fieldValue(Text2), widgets::fieldValue(Text3),
-                             widgets::fieldValue(Text4)};
+        const CurveInputs in = curveInputs();
         // The elements are kept even when the curve does not fit: the
         // single-stake command works with whatever the last run computed.
         elements_ = lismera::curveElements(in);
@@ -119,6 +127,12 @@ void Form1::curveElements()
         Text6->setReportText(QString());
         writeCurveReport(*Text6, in, widgets::fieldText(Text3), elements_);
     });
+}
+
+CurveInputs Form1::curveInputs() const
+{
+    return {widgets::fieldValue(Text1), widgets::fieldValue(Text2), widgets::fieldValue(Text3),
+            widgets::fieldValue(Text4)};
 }
 
 void Form1::singleStake()

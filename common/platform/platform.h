@@ -73,7 +73,8 @@ public:
     virtual std::unique_ptr<PrintJob> startJob() = 0;
 };
 
-// Text files in the user's code page, lines separated by CR LF.
+// Text files in the user's code page, lines separated by CR LF, and whole
+// files of bytes the caller has encoded.
 class TextFiles {
 public:
     virtual ~TextFiles() = default;
