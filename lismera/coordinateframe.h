@@ -38,6 +38,9 @@ public:
 
     // The state at start: fields empty, a right turn, no table to export.
     void clear();
+    // Inputs restored from a project file: the table of an earlier run is not
+    // theirs, so it cannot be exported.
+    void forgetTable() { table_.reset(); }
 
 private:
     void stakeCoordinates();  // cmdzb

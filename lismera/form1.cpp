@@ -100,9 +100,12 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     layout->addWidget(Text6, 1);
     resize(1000, 640);
 
-    // Inputs restored from a project file: the stake command must not use
-    // the curve of an earlier run.
-    project::onRestore(this, [this] { elements_ = {}; });
+    // Inputs restored from a project file: the stake and export commands must
+    // not use the curve or the table of an earlier run.
+    project::onRestore(this, [this] {
+        elements_ = {};
+        coordinates_->forgetTable();
+    });
     load();
 }
 

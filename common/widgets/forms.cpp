@@ -164,7 +164,7 @@ QPushButton* helpText(QWidget* window, const QString& text, const char* buttonNa
     QPushButton* b = button(window, buttonName, QStringLiteral("知道了"));
     // 知道了 is the window's default: Enter and Escape press it, wherever the focus is.
     b->setDefault(true);
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
                                    QKeySequence(Qt::Key_Escape)})
         QObject::connect(new QShortcut(key, window), &QShortcut::activated, b, &QPushButton::click);
     auto* layout = new QVBoxLayout(window);
