@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "curveplan.h"
 #include "forms.h"
+#include "picturebox.h"
 #include "platform.h"
 #include "reportcommands.h"
 #include "reportarea.h"
@@ -73,6 +75,9 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
 
     Text6 = new widgets::ReportArea(this);
     Text6->setObjectName(QStringLiteral("Text6"));
+    Picture1 = new widgets::PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setMinimumHeight(200);
 
     auto* left = new QVBoxLayout;
     left->addWidget(inputs);
@@ -81,8 +86,11 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     left->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addWidget(Text6, 1);
-    resize(900, 520);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Text6, 3);
+    right->addWidget(Picture1, 2);
+    layout->addLayout(right, 1);
+    resize(900, 680);
 
     load();
 }
@@ -92,6 +100,7 @@ void Form1::load()
     for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5})
         f->clear();
     Text6->setReportText(helpText());
+    Picture1->setPicture({});
 }
 
 void Form1::curveElements()
@@ -103,8 +112,10 @@ void Form1::curveElements()
         // single-stake command works with whatever the last run computed.
         elements_ = lismera::curveElements(in);
         checkCurveFits(elements_);
+        drawing::Picture plan = curvePlan(elements_);
         Text6->setReportText(QString());
         writeCurveReport(*Text6, in, widgets::fieldText(Text3), elements_);
+        Picture1->setPicture(std::move(plan));
     });
 }
 

@@ -9,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace widgets {
+class PictureBox;
 class ReportArea;
 }
 namespace platform {
@@ -35,6 +36,7 @@ private:
     platform::Platform& platform_;
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
     widgets::ReportArea* Text6;
+    widgets::PictureBox* Picture1;  // the plan of the last curve
     // Kept from the last curve elements run for the single-stake command.
     CurveElements elements_{};
     QString reportFile_;

@@ -13,6 +13,7 @@
 #include "frmpxylf.h"
 #include "frmqljs.h"
 #include "frmswgj.h"
+#include "frmtx.h"
 #include "frmwjjl.h"
 
 namespace vardex {
@@ -31,6 +32,7 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmgjjbz"), [] { return new frmgjjbz; });
     windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
     windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
+    windows.add(QStringLiteral("frmtx"), [&ws] { return new frmtx(ws); });
     windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
     windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });

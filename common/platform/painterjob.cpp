@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+
+#include <algorithm>
 #include <QStandardPaths>
+
+#include "picturebox.h"
 
 namespace platform {
 
@@ -39,12 +43,26 @@ public:
         return printer_.printerState() != QPrinter::Error;
     }
 
+    bool printPicture(const drawing::Picture& picture) override
+    {
+        if ((y_ > 0 || pages_ > 0) && !printer_.newPage())
+            return false;
+        ++pages_;
+        // Across the page, no taller than two thirds of its width.
+        const QRect page = painter_.viewport();
+        const double height = std::min<double>(page.height(), page.width() * 2.0 / 3.0);
+        widgets::paintPicture(painter_, picture, QRectF(0, 0, page.width(), height));
+        y_ = static_cast<int>(height);
+        return printer_.printerState() != QPrinter::Error;
+    }
+
     bool end() override { return painter_.end() && printer_.printerState() != QPrinter::Error; }
 
 private:
     QPrinter& printer_;
     QPainter painter_;
     int y_ = 0;
+    int pages_ = 0;  // pages begun by a picture
 };
 
 }  // namespace

@@ -111,6 +111,13 @@ QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& item
     return box;
 }
 
+QComboBox* fixedList(QWidget* parent, const char* name, const QStringList& entries)
+{
+    auto* list = named(new QComboBox(parent), name);
+    list->addItems(entries);
+    return list;
+}
+
 void choose(QComboBox* list, const QString& entry)
 {
     list->setCurrentIndex(list->findText(entry));

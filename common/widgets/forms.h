@@ -50,6 +50,8 @@ void onSelected(QRadioButton* option, QObject* owner, const std::function<void()
 QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& entries);
 // The same list showing no text until something is chosen or typed.
 QComboBox* choiceList(QWidget* parent, const char* name, const QStringList& items);
+// A list the user can only pick from, holding entries in this order.
+QComboBox* fixedList(QWidget* parent, const char* name, const QStringList& entries);
 // Sets a list to an entry as if picked from it; text that is not one of its
 // entries is shown as if typed.
 void choose(QComboBox* list, const QString& entry);

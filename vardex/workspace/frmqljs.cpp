@@ -38,6 +38,7 @@ struct WindowItem {
 const WindowItem kWindowItems[] = {
     {"jmtx", "gjt", u"钢筋砼构件", "frmjmtx"},  {"hxfbxs", "pxsy", u"偏心受压法", "frmpxylf"},
     {"hxfbxs", "gjjb", u"刚铰接板法", "frmgjj"}, {"hxfbxs", "bnb", u"比拟板法", "frmbnbf"},
+    {"hxfbxs", "tx", u"图示", "frmtx"},
     {"pjjs", "wjjl", u"弯矩剪力", "frmwjjl"},    {"pjjs", "hzzh", u"荷载组合", "frmhzzh"},
     {"pjjs", "jxl", u"受弯计算", "frmswgj"},     {"pjjs", "shouj", u"受剪计算", "frmjljs"},
     {"HELP", "about", u"帮助(&H)", "frmqljsh"},  {"HELP", "ab", u"关于(&A)", "frmAbout"},
@@ -48,7 +49,7 @@ const WindowItem kWindowItems[] = {
 frmqljs::frmqljs(platform::Platform& platform)
     : platform_(platform),
       Text1(new widgets::ReportArea(this)),
-      workspace_{platform, windows_, *Text1}
+      workspace_{platform, windows_, *Text1, pictures_}
 {
     widgets::window(this, "frmqljs", QStringLiteral("Vardex"));
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -55,6 +55,7 @@ private:
     platform::Platform& platform_;
     WindowRegistry windows_;
     widgets::ReportArea* Text1;
+    LastPictures pictures_;
     Workspace workspace_;
     QLineEdit* Text2 = nullptr;
     QToolBar* Toolbar1 = nullptr;

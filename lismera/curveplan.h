@@ -1,0 +1,20 @@
+#pragma once
+// The plan of a curve in the coordinates of its start: x along the back
+// tangent from ZH, y square to it towards the inside of the curve. The curve
+// is drawn through the stake offsets (stakes.h), each half from its own end:
+// the first half from ZH, the second turned from HZ onto the back tangent.
+
+#include "picture.h"
+#include "transitioncurve.h"
+
+namespace lismera {
+
+// The point of the curve (or of a tangent beside it) at chainage V.
+drawing::Point planPoint(const CurveElements& e, double V);
+
+// Layer "plan": the two tangents through JD, the curve, a tick at every stake
+// of the stake table, and the main points marked and labelled ZH, HY, QZ, YH,
+// HZ (and JD at the intersection point). Drawn to true scale.
+drawing::Picture curvePlan(const CurveElements& e);
+
+}  // namespace lismera

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "curveplan.h"
+#include "rounding.h"
+#include "transitioncurve.h"
+
+using namespace lismera;
+
+namespace {
+
+// A curve of 30° with R = 300 m and transitions of 60 m, JD at K1+000.
+CurveElements example() { return curveElements({1000, 30, 300, 60}); }
+
+// The point of the scene line `text x,y "name"`.
+drawing::Point labelled(const drawing::Picture& p, const std::string& name)
+{
+    for (const std::string& line : drawing::sceneLines(p)) {
+        const std::string tail = " \"" + name + "\"";
+        if (line.rfind("text ", 0) == 0 && line.size() > tail.size() &&
+            line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+            drawing::Point at;
+            std::sscanf(line.c_str(), "text %lf,%lf", &at.x, &at.y);
+            return at;
+        }
+    }
+    ADD_FAILURE() << "no label " << name;
+    return {};
+}
+
+}  // namespace
+
+// The main points by the geometry of the curve, not by the stake offsets:
+// HZ on the forward tangent at Th from JD, QZ at Eh from JD towards the
+// centre (Q, R + P), HY at the end of the clothoid, YH its mirror image in
+// the bisector of the tangents.
+TEST(CurvePlan, MainPointsLieWhereTheGeometryPutsThem)
+{
+    const CurveElements e = example();
+    const drawing::Picture plan = curvePlan(e);
+    ASSERT_EQ(plan.layers.size(), 1u);
+    EXPECT_EQ(plan.layers[0].name, "plan");
+
+    const double a = e.alpha_r;
+    const double R = e.R, LS = e.LS;
+    const double cx = e.Q, cy = R + e.P;
+    const double toCentre = std::hypot(cx - e.Th, cy);
+    const double hyX = LS - std::pow(LS, 5) / (40 * R * R * LS * LS);
+    const double hyY = std::pow(LS, 3) / (6 * R * LS) - std::pow(LS, 7) / (336 * R * R * R * std::pow(LS, 3));
+    // Mirror in the bisector through JD with direction (cos(a/2 + 90°)...): reflect about the line JD→centre.
+    const double ux = (cx - e.Th) / toCentre, uy = cy / toCentre;
+    const double rx = hyX - e.Th, ry = hyY;
+    const double along = rx * ux + ry * uy;
+    const struct {
+        const char* name;
+        double x, y;
+    } expected[] = {
+        {"ZH", 0, 0},
+        {"HY", hyX, hyY},
+        {"QZ", e.Th + e.Eh * ux, e.Eh * uy},
+        {"YH", e.Th + 2 * along * ux - rx, 2 * along * uy - ry},
+        {"HZ", e.Th * (1 + std::cos(a)), e.Th * std::sin(a)},
+        {"JD", e.Th, 0},
+    };
+    for (const auto& m : expected) {
+        SCOPED_TRACE(m.name);
+        const drawing::Point at = labelled(plan, m.name);
+        EXPECT_NEAR(at.x, m.x, 1.5e-4);
+        EXPECT_NEAR(at.y, m.y, 1.5e-4);
+    }
+}
+
+// The two halves, each from its own end, meet at QZ without a step, and the
+// curve runs to the inside (y ≥ 0) from ZH to HZ.
+TEST(CurvePlan, CurveIsContinuousAndTurnsInwards)
+{
+    const CurveElements e = example();
+    const drawing::Picture plan = curvePlan(e);
+    const drawing::Primitive* curve = nullptr;
+    for (const drawing::Primitive& item : plan.layers[0].items)
+        if (item.kind == drawing::Kind::Polyline && item.bold)
+            curve = &item;
+    ASSERT_NE(curve, nullptr);
+    const double piece = e.Lh / 200;
+    for (std::size_t k = 1; k < curve->points.size(); ++k) {
+        const double d = std::hypot(curve->points[k].x - curve->points[k - 1].x,
+                                    curve->points[k].y - curve->points[k - 1].y);
+        EXPECT_LE(d, piece * 1.0001) << "between points " << k - 1 << " and " << k;
+        EXPECT_GE(curve->points[k].y, 0);
+    }
+    EXPECT_NEAR(e.HZ - e.ZH, e.Lh, 1e-9);
+}
