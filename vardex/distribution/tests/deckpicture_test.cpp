@@ -213,13 +213,16 @@ TEST(OrthotropicPlatePicture, LineThroughPrintedOrdinatesAndWheelsGiveTheCoeffic
         const drawing::Picture vehicle = pictures.picture(i, 1);
         const drawing::Primitive& line = influenceLine(vehicle);
         // Each load point: "j    Y" then the row of ordinates of beams 1 .. 5, cut to 4 decimals.
+        int points = 0;
         for (auto point = table + 2; point + 1 < coefficients && point->find("    ") != std::string::npos; point += 2) {
             const std::vector<double> head = columns(*point);
             if (head.size() != 2)
                 break;
             const double printed = columns(*(point + 1)).at(i);
             EXPECT_NEAR(ordinateAt(line.points, head[1]), printed, 1e-4 + 1e-12) << "at Y=" << head[1];
+            ++points;
         }
+        EXPECT_EQ(points, 21);  // 7 m of plate every 0.35 m
         // NO., Y, MCQ, MCG, MCL, MCR
         const std::vector<double> row = columns(*(coefficients + 2 + i));
         ASSERT_EQ(row.size(), 6u);
