@@ -70,10 +70,15 @@ drawing::Picture curvePlan(const CurveElements& e)
         curve.push_back(planPoint(e, V));
     p.polyline(curve, true);
 
-    // A tick at each stake, square to the curve, towards the outside.
+    // A tick at each stake, square to the curve, towards the outside. A
+    // curve of more than kMaxTicks stakes (over 20 km) would show them as
+    // one solid band at any size; it gets none, only its main points.
     const double tick = std::fabs(e.Lh) / 80;
     const double step = std::max(std::fabs(e.Lh) * 1e-4, 1e-3);
-    for (double V : stakeTableChainages(e)) {
+    std::vector<double> stakes = stakeTableChainages(e);
+    if (stakes.size() > kMaxTicks)
+        stakes.clear();
+    for (double V : stakes) {
         const drawing::Point a = planPoint(e, std::max(V - step, e.ZH));
         const drawing::Point b = planPoint(e, std::min(V + step, e.HZ));
         const double dx = b.x - a.x;

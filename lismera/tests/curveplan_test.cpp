@@ -5,6 +5,7 @@
 #include <string>
 
 #include "curveplan.h"
+#include "stakes.h"
 #include "rounding.h"
 #include "transitioncurve.h"
 
@@ -92,4 +93,20 @@ TEST(CurvePlan, CurveIsContinuousAndTurnsInwards)
         EXPECT_GE(curve->points[k].y, 0);
     }
     EXPECT_NEAR(e.HZ - e.ZH, e.Lh, 1e-9);
+}
+
+// A tick at every stake of the table while there are few enough to tell apart.
+TEST(CurvePlan, TicksEveryStakeOfAShortCurveAndNoneOfAVeryLongOne)
+{
+    auto ticks = [](const CurveElements& e) {
+        std::size_t n = 0;
+        for (const drawing::Primitive& item : curvePlan(e).layers[0].items)
+            n += item.kind == drawing::Kind::Polyline && item.points.size() == 2 ? 1 : 0;
+        return n;
+    };
+    // ZH at K0+72.341 to HZ at K0+127.248: one tick per row of the stake table.
+    const CurveElements shortCurve = curveElements({100, 20, 100, 20});
+    EXPECT_EQ(ticks(shortCurve), stakeTableLines(shortCurve).size() - 3);
+    // R = 10 km over 150°: some 26 km of curve, far beyond the ticks' limit.
+    EXPECT_EQ(ticks(curveElements({50000, 150, 10000, 100})), 0u);
 }
