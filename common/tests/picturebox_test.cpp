@@ -62,3 +62,16 @@ TEST(PicturePainter, StaysInsideItsRectangle)
     EXPECT_FALSE(anyInk(image, QRect(0, 0, 300, 400)));
     EXPECT_TRUE(anyInk(image, QRect(300, 0, 300, 400)));
 }
+
+// Points near the largest doubles span more than a double holds: such a
+// model cannot be scaled and leaves the image white instead of smearing
+// undefined coordinates over it.
+TEST(PicturePainter, LeavesAModelTooLargeToScaleUndrawn)
+{
+    drawing::Picture p;
+    p.layer("deck");
+    p.polygon({{-1e308, 0}, {1e308, 0}, {1e308, 1}, {-1e308, 1}}, true);
+    p.text({0, 1}, "1");
+    const QImage image = widgets::pictureImage(p, QSize(300, 200));
+    EXPECT_FALSE(anyInk(image, image.rect()));
+}

@@ -30,6 +30,8 @@ struct Range {
         }
     }
     double span() const { return high - low; }
+    // A range too wide to be measured in doubles cannot be scaled.
+    bool usable() const { return std::isfinite(span()) && span() > 0; }
 };
 
 // Model to device for one layer: x on the scale shared by all layers.
@@ -41,13 +43,17 @@ struct Mapping {
 
 class Painter {
 public:
-    Painter(QPainter& painter, double unit) : p_(painter), unit_(unit) {}
+    Painter(QPainter& painter, double unit, const QRectF& target) : p_(painter), unit_(unit), target_(target) {}
 
     void paint(const drawing::Primitive& item, const Mapping& map)
     {
         QPolygonF points;
-        for (const drawing::Point& point : item.points)
-            points << map(point);
+        for (const drawing::Point& point : item.points) {
+            const QPointF at = map(point);
+            if (!std::isfinite(at.x()) || !std::isfinite(at.y()))
+                return;
+            points << at;
+        }
         p_.setPen(QPen(Qt::black, unit_ * (item.bold ? 2.5 : 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p_.setBrush(Qt::NoBrush);
         switch (item.kind) {
@@ -78,7 +84,7 @@ private:
         p_.save();
         p_.setClipPath(outline, Qt::IntersectClip);
         p_.setPen(QPen(Qt::black, unit_ * 0.7));
-        const QRectF box = outline.boundingRect();
+        const QRectF box = outline.boundingRect() & target_;
         const double step = 5 * unit_;
         for (double d = -box.height(); d < box.width(); d += step)
             p_.drawLine(QPointF(box.left() + d, box.bottom()), QPointF(box.left() + d + box.height(), box.top()));
@@ -121,6 +127,7 @@ private:
 
     QPainter& p_;
     double unit_;
+    QRectF target_;
 };
 
 }  // namespace
@@ -156,8 +163,14 @@ void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRec
     }
     x.open();
     all.open();
+    // A model too large to scale (points near the largest doubles) is not drawn.
+    if (!x.usable() || !all.usable())
+        return;
+    for (const Range& r : y)
+        if (!r.usable())
+            return;
 
-    Painter paint(painter, unit);
+    Painter paint(painter, unit, target);
     if (picture.trueScale) {
         const double s = std::min(inner.width() / x.span(), inner.height() / all.span());
         const double left = inner.left() + (inner.width() - x.span() * s) / 2;
