@@ -149,7 +149,7 @@ Placement placement(const EccentricPressureInput& in, const std::vector<double>&
     Placement p;
     p.coefficient = coefficient;
     for (double d : fromKerbs)
-        p.loads.push_back(checked(d - kerb(in)));  // the kerb of beam 1 on the left
+        p.loads.push_back(d - kerb(in));  // the kerb of beam 1 on the left
     p.divisor = static_cast<double>(fromKerbs.size());
     p.label = label + "=" + valueText(coefficient);
     return p;
@@ -200,13 +200,15 @@ BeamCoefficients coefficients(long i, const OrdinateRow& eta, const EccentricPre
         }
     }
     // The line across the whole deck, through the ordinate at every beam.
+    // Only the picture reads it: a deck too wide to draw fails the picture
+    // (picture.h), not the run.
     const double edge = in.BB / 2 + in.RR;
-    drawn.line.push_back({-edge, line.at(edge)});
+    drawn.line.push_back({-edge, line.etaC + line.s * edge});
     for (long k = 1; k <= in.N; ++k) {
         drawn.atBeams.push_back(eta[k]);
         drawn.line.push_back({(k - (in.N + 1) / 2) * in.AA, eta[k]});
     }
-    drawn.line.push_back({edge, line.at(-edge)});
+    drawn.line.push_back({edge, line.etaC - line.s * edge});
     return row;
 }
 
@@ -220,7 +222,7 @@ DeckSection deckSection(const EccentricPressureInput& in)
     d.left = d.kerbLeft - in.RR;
     d.right = d.kerbRight + in.RR;
     for (long k = 1; k <= in.N; ++k)
-        d.beams.push_back(checked((k - (in.N + 1) / 2) * in.AA));
+        d.beams.push_back((k - (in.N + 1) / 2) * in.AA);
     d.beamWidth = std::fabs(in.BS) > 0 ? std::fabs(in.BS) : std::fabs(in.AA) / 2;
     d.beamDepth = std::fabs(in.HS + in.HF + in.HX);
     return d;

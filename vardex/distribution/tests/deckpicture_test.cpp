@@ -258,3 +258,14 @@ TEST(SceneText, WritesEveryKindWithFourDecimals)
     EXPECT_THROW(p.marker({std::nan(""), 0}), common::RunFailure);
     EXPECT_THROW(p.text({0, HUGE_VAL}, "x"), common::RunFailure);
 }
+
+// A deck too wide to draw (sidewalks of 1e308 m, which only the crowd reads)
+// still gives its vehicle coefficients; only its picture fails.
+TEST(EccentricPressurePicture, ADeckTooWideToDrawFailsThePictureNotTheRun)
+{
+    const EccentricPressureInput in{1e308, 7, 0.01, 19.5, 5, 2, 1.6, 0.14, 0.18, 0, 1.16, 0, 0};
+    common::ReportLines report;
+    const EccentricPressureResult r = eccentricPressure(in, selectLoads(false, true, false, false), report);
+    EXPECT_EQ(r.rows.size(), 3u);
+    EXPECT_THROW(r.picture.picture(0, 0), common::RunFailure);
+}
