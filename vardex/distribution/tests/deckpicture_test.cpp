@@ -263,7 +263,7 @@ TEST(SceneText, WritesEveryKindWithFourDecimals)
 // still gives its vehicle coefficients; only its picture fails.
 TEST(EccentricPressurePicture, ADeckTooWideToDrawFailsThePictureNotTheRun)
 {
-    const EccentricPressureInput in{1e308, 7, 0.01, 19.5, 5, 2, 1.6, 0.14, 0.18, 0, 1.16, 0, 0};
+    const EccentricPressureInput in{1e308, 7, 0.01, 0, 5, 2, 1.6, 0.14, 0.18, 0, 1.16, 0, 0};
     common::ReportLines report;
     const EccentricPressureResult r = eccentricPressure(in, selectLoads(false, true, false, false), report);
     EXPECT_EQ(r.rows.size(), 3u);
