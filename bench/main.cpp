@@ -82,6 +82,14 @@ const LargestRun kLargestRuns[] = {
      .ticks = {"frmbnbf.Check1"},
      .commands = {"frmbnbf.yunx"},
      .closing = "本程序已计算完成，谢谢！"},
+    // Every beam under every wheel: a carriageway spanning all 50 beams puts
+    // each breakpoint of each beam's line within the group's range.
+    {.program = "vardex", .opener = "frmqljs.ggyl",
+     .label = "lever rule, N = 50, 4 lanes",
+     .fields = {{"frmggyl.txtrr", "0.75"}, {"frmggyl.txtbb", "78"}, {"frmggyl.txtaa", "1.6"},
+                {"frmggyl.txtn", "50"}, {"frmggyl.txtc0", "4"}},
+     .commands = {"frmggyl.yunx"},
+     .closing = "本程序已经完成计算，谢谢您的使用！"},
     // The heaviest classes at 75 m, the longest span that no table of either
     // exceeds; the crawler's quarter-span moment is interpolated there.
     {.program = "vardex", .opener = "frmqljs.wjjl",

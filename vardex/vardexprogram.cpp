@@ -4,6 +4,8 @@
 
 #include "frmbnbf.h"
 #include "frmbnbfh.h"
+#include "frmggyl.h"
+#include "frmggylh.h"
 #include "frmgjj.h"
 #include "frmgjjbz.h"
 #include "frmhzzh.h"
@@ -32,6 +34,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmgjjbz"), [] { return new frmgjjbz; });
     windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
     windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
+    windows.add(QStringLiteral("frmggyl"), [&ws] { return new frmggyl(ws); });
+    windows.add(QStringLiteral("frmggylh"), [] { return new frmggylh; });
     windows.add(QStringLiteral("frmtx"), [&ws] { return new frmtx(ws); });
     windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });

@@ -76,9 +76,6 @@ OrdinateTable influenceOrdinates(double N, double beta)
     return eta;
 }
 
-// ξ: two lanes carry their full load, three lanes 0.78 of it, four or more 0.67.
-double laneReduction(long lanes) { return lanes < 3 ? 1.0 : lanes == 3 ? 0.78 : 0.67; }
-
 class InfluenceLine {
 public:
     // The line of beam i through η(i, 1) and η(i, N), as ordinate ηc under the
@@ -316,6 +313,8 @@ EccentricPressureResult eccentricPressure(const EccentricPressureInput& in, cons
     writeReport(sink, in, loads.M, result.rows);
     return result;
 }
+
+double laneReduction(long lanes) { return lanes < 3 ? 1.0 : lanes == 3 ? 0.78 : 0.67; }
 
 std::string valueText(double coefficient) { return common::maskedNumberText(coefficient, "#0.00000"); }
 

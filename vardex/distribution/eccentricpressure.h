@@ -74,6 +74,10 @@ struct EccentricPressureResult {
 EccentricPressureResult eccentricPressure(const EccentricPressureInput& in, const LoadSelection& loads,
                                           common::ReportSink& sink);
 
+// ξ for lanes loaded side by side: one or two carry their full load, three
+// 0.78 of it, four or more 0.67.
+double laneReduction(long lanes);
+
 // A coefficient rounded to five decimals and written as number text (0.123456 -> " .12346").
 std::string valueText(double coefficient);
 

@@ -11,6 +11,7 @@
 
 #include "eccentricpressure.h"
 #include "jointedplate.h"
+#include "leverpicture.h"
 #include "platemethod.h"
 #include "reportsink.h"
 
@@ -268,4 +269,35 @@ TEST(EccentricPressurePicture, ADeckTooWideToDrawFailsThePictureNotTheRun)
     const EccentricPressureResult r = eccentricPressure(in, selectLoads(false, true, false, false), report);
     EXPECT_EQ(r.rows.size(), 3u);
     EXPECT_THROW(r.picture.picture(0, 0), common::RunFailure);
+}
+
+// Five beams 2.2 m apart at the support, by the lever rule.
+TEST(LeverRulePicture, WheelsAndCrowdGiveThePrintedCoefficients)
+{
+    const LeverRuleInput in{1, 9, 2.2, 5, 2, true, true};
+    common::ReportLines report;
+    const LeverRuleResult r = leverRule(in, report);
+    const DeckPictures pictures = leverPictures(in, r);
+    ASSERT_EQ(pictures.secondChoices(), (std::vector<std::string>{"人群", "汽车"}));
+    const auto heading = std::find_if(report.lines.begin(), report.lines.end(),
+                                      [](const std::string& l) { return l.find("梁号  y") != std::string::npos; });
+    ASSERT_NE(heading, report.lines.end());
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE("beam " + std::to_string(i + 1));
+        const std::vector<double> row = columns(*(heading + 1 + static_cast<long>(i)));  // beam, y, m0r, m0q, j
+        ASSERT_EQ(row.size(), 5u);
+        const drawing::Picture vehicle = pictures.picture(i, 1);
+        const drawing::Primitive& line = influenceLine(vehicle);
+        // 1 at its own beam, 0 at the others.
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(ordinateAt(line.points, (static_cast<double>(k) - 2) * 2.2), k == i ? 1 : 0);
+        const Placement& v = pictures.beams[i].placements.at(LoadFamily::Vehicle);
+        EXPECT_EQ(wheelPlaces(vehicle).size(), static_cast<std::size_t>(2 * row[4]));
+        EXPECT_NEAR(fromWheels(vehicle, v), row[3], 0.5e-5);
+        // The crowd: each loaded sidewalk 1 m wide adds its middle ordinate.
+        double crowd = 0;
+        for (const auto& [from, to] : pictures.beams[i].placements.at(LoadFamily::Crowd).crowd)
+            crowd += ordinateAt(line.points, (from + to) / 2);
+        EXPECT_NEAR(crowd, row[2], 0.5e-5);
+    }
 }

@@ -1,0 +1,114 @@
+#include "frmggyl.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "eccentricpressure.h"
+#include "fieldcolumns.h"
+#include "forms.h"
+#include "leverpicture.h"
+#include "leverrule.h"
+#include "platform.h"
+#include "windowregistry.h"
+
+namespace vardex {
+
+frmggyl::frmggyl(Workspace& workspace) : workspace_(workspace)
+{
+    widgets::window(this, "frmggyl", QStringLiteral("杠杆原理法"));
+    QMenu* file = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
+    connect(widgets::menuItem(file, "tchu", QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
+    QMenu* project = widgets::menu(this, "gongch", QStringLiteral("工程(&P)"));
+    connect(widgets::menuItem(project, "yunx", QStringLiteral("运行")), &QAction::triggered, this,
+            [this] { yunx(); });
+    QMenu* help = widgets::menu(this, "bz", QStringLiteral("帮助(&H)"));
+    connect(widgets::menuItem(help, "bangzh", QStringLiteral("帮助")), &QAction::triggered, this,
+            [this] { workspace_.windows.show(QStringLiteral("frmggylh")); });
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+
+    QGroupBox* data = widgets::frame(central, "Frame1", QStringLiteral("计算数据："));
+    outer->addWidget(data);
+    auto* dataGrid = new QGridLayout(data);
+    auto* loads = new QHBoxLayout;
+    chkrq = widgets::checkBox(data, "chkrq", QStringLiteral("人群荷载"));
+    chkqc = widgets::checkBox(data, "chkqc", QStringLiteral("汽车荷载"));
+    for (QCheckBox* box : {chkrq, chkqc}) {
+        box->setChecked(true);
+        loads->addWidget(box);
+    }
+    loads->addStretch();
+    dataGrid->addLayout(loads, 0, 0, 1, 2);
+    widgets::FieldColumns fields(data, dataGrid, 100, 1);
+    txtrr = fields.add(0, "txtrr", u"人行道宽度(m)RR＝", u"没有人行道时输入0");
+    txtbb = fields.add(0, "txtbb", u"行车道宽度(m)BB＝");
+    txtaa = fields.add(0, "txtaa", u"梁间距(m)AA＝");
+    txtn = fields.add(0, "txtn", u"梁片数(片)N＝", u"2～50之间的整数");
+    txtc0 = fields.add(0, "txtc0", u"车道数C0＝", u"1～4之间的整数");
+
+    QGroupBox* results = widgets::frame(central, "Frame2", QStringLiteral("计算结果："));
+    outer->addWidget(results);
+    auto* resultGrid = new QGridLayout(results);
+    widgets::FieldColumns maxima(results, resultGrid, 100);
+    Text1 = widgets::resultField(results, "Text1");
+    maxima.place(0, Text1, u"人群荷载最大值m0r＝");
+    Text2 = widgets::resultField(results, "Text2");
+    maxima.place(0, Text2, u"汽车荷载最大值m0q＝");
+    // The list rows are columns of blanks and digits, so the list and its
+    // heading take the report's fixed-pitch font.
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QLabel* heading = widgets::label(results, "Label1", QStringLiteral(" 梁号  y(m)            m0r            m0q"));
+    heading->setFont(fixed);
+    resultGrid->addWidget(heading, maxima.nextRow(0), 0, 1, 2);
+    List1 = new QListWidget(results);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(fixed);
+    List1->setFixedHeight(140);
+    List1->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(52, u'0')));
+    resultGrid->addWidget(List1, maxima.nextRow(0) + 1, 0, 1, 2);
+
+    // The deck as the eccentric pressure window has it.
+    WindowRegistry& windows = workspace_.windows;
+    const QString deck = QStringLiteral("frmpxylf");
+    for (QLineEdit* f : {txtrr, txtbb, txtaa, txtn, txtc0})
+        f->setText(windows.controlText(deck, f->objectName()));
+}
+
+void frmggyl::yunx()
+{
+    widgets::runGuarded(
+        workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
+            const distribution::LeverRuleInput input{widgets::fieldValue(txtrr), widgets::fieldValue(txtbb),
+                                                     widgets::fieldValue(txtaa), widgets::fieldValue(txtn),
+                                                     widgets::fieldValue(txtc0), chkrq->isChecked(),
+                                                     chkqc->isChecked()};
+            const distribution::LeverRuleResult result = distribution::leverRule(input, workspace_.report);
+            widgets::setFieldText(Text1, distribution::valueText(result.m0rMax));
+            widgets::setFieldText(Text2, distribution::valueText(result.m0qMax));
+            List1->clear();
+            for (const distribution::LeverBeam& beam : result.beams)
+                List1->addItem(widgets::qs(distribution::leverListRow(beam)));
+            workspace_.pictures.publish(
+                std::make_shared<distribution::DeckPictures>(distribution::leverPictures(input, result)));
+            workspace_.platform.messages.show(this, QStringLiteral("本程序已经完成计算，谢谢您的使用！"),
+                                              QStringLiteral("完成啦"), platform::Icon::Information,
+                                              platform::Buttons::Ok);
+            hide();
+        });
+}
+
+}  // namespace vardex
