@@ -116,7 +116,10 @@ double DeckGrid::at(double g) const
     return w_[i];
 }
 
-double DeckGrid::x(double g) const { return (static_cast<double>(common::toIndex(g)) - 1) * kStep - (G_ - 1) * kStep / 2; }
+double DeckGrid::x(double g) const
+{
+    return (static_cast<double>(common::toIndex(g)) - 1) * kStep - static_cast<double>(G_ - 1) * kStep / 2;
+}
 
 Placement crowdPlacement(const DeckGrid& w, double BB, double RB)
 {
