@@ -132,6 +132,15 @@ const LargestRun kLargestRuns[] = {
      .label = "Lismera, about 95,000 stakes",
      .fields = {{"Form1.Text1", "10000"}, {"Form1.Text2", "170"}, {"Form1.Text3", "320000"}, {"Form1.Text4", "100"}},
      .commands = {"Form1.Command1"}},
+    // The same curve in survey coordinates, turning left across north, with
+    // side stakes: every stake and main point, each with its side stake.
+    {.program = "lismera",
+     .label = "Lismera coordinates, about 95,000 stakes",
+     .options = {"Form1.optzp"},
+     .fields = {{"Form1.Text1", "10000"}, {"Form1.Text2", "170"}, {"Form1.Text3", "320000"}, {"Form1.Text4", "100"},
+                {"Form1.txtxjd", "3355776.6199"}, {"Form1.txtyjd", "504321.7551"}, {"Form1.txtfwj", "30.1520"},
+                {"Form1.txtpj", "-12.5"}},
+     .commands = {"Form1.cmdzb"}},
     // The heaviest load class: two equivalent layers of fill worked out.
     {.program = "dravok",
      .label = "Dravok, 6 m wall, super-20 and trailer-120",

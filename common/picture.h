@@ -57,6 +57,8 @@ public:
     // One layer drawn with equal scales across and up (a plan); otherwise
     // each stacked layer is stretched to its own band.
     bool trueScale = false;
+    // Survey coordinates: x is north and drawn up, y is east and drawn to the right.
+    bool surveyAxes = false;
     std::vector<Layer> layers;
 
 private:

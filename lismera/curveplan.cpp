@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "rounding.h"
 #include "runfailure.h"
 #include "stakes.h"
+#include "surveycoordinates.h"
 
 namespace lismera {
 
@@ -46,28 +48,33 @@ drawing::Point planPoint(const CurveElements& e, double V)
     return {checked(f.HZ.x - s.X * f.cosA - s.Y * f.sinA), checked(f.HZ.y - s.X * f.sinA + s.Y * f.cosA)};
 }
 
-drawing::Picture curvePlan(const CurveElements& e)
+namespace {
+
+// The plan through the points at(chainage): tangents through JD, the curve,
+// the stake ticks on the side away from the curve's centre (outward = k·(dy, −dx)
+// for the direction (dx, dy) of travel), the main points.
+drawing::Picture drawPlan(const CurveElements& e, const std::function<drawing::Point(double)>& at,
+                          const drawing::Point& JD, double k)
 {
-    const Frame f = frame(e);
     drawing::Picture p;
     p.trueScale = true;
     p.layer("plan");
 
     // The tangents reach beyond the curve by a transition length, or a fifth of the tangent.
     const double reach = std::max(std::fabs(e.LS), std::fabs(e.Th) / 5);
-    p.polyline({{-reach, 0}, f.JD, along(f.HZ, f.cosA, f.sinA, reach)});
+    p.polyline({at(e.ZH - reach), JD, at(e.HZ + reach)});
 
     // The curve through two hundred points and the main points.
     std::vector<double> chainages;
     const int pieces = 200;
-    for (int k = 0; k <= pieces; ++k)
-        chainages.push_back(e.ZH + (e.HZ - e.ZH) * k / pieces);
+    for (int n = 0; n <= pieces; ++n)
+        chainages.push_back(e.ZH + (e.HZ - e.ZH) * n / pieces);
     for (double V : {e.HY, e.QZ, e.YH})
         chainages.push_back(V);
     std::sort(chainages.begin(), chainages.end());
     std::vector<drawing::Point> curve;
     for (double V : chainages)
-        curve.push_back(planPoint(e, V));
+        curve.push_back(at(V));
     p.polyline(curve, true);
 
     // A tick at each stake, square to the curve, towards the outside. A
@@ -79,26 +86,46 @@ drawing::Picture curvePlan(const CurveElements& e)
     if (stakes.size() > kMaxTicks)
         stakes.clear();
     for (double V : stakes) {
-        const drawing::Point a = planPoint(e, std::max(V - step, e.ZH));
-        const drawing::Point b = planPoint(e, std::min(V + step, e.HZ));
+        const drawing::Point a = at(std::max(V - step, e.ZH));
+        const drawing::Point b = at(std::min(V + step, e.HZ));
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;
         const double length = std::hypot(dx, dy);
         if (length == 0)
             continue;
-        const drawing::Point at = planPoint(e, V);
-        p.polyline({at, along(at, dy / length, -dx / length, tick)});
+        const drawing::Point from = at(V);
+        p.polyline({from, along(from, k * dy / length, -k * dx / length, tick)});
     }
 
-    p.marker(f.JD);
-    p.text(f.JD, "JD");
+    p.marker(JD);
+    p.text(JD, "JD");
     const std::pair<const char*, double> mains[] = {
         {"ZH", e.ZH}, {"HY", e.HY}, {"QZ", e.QZ}, {"YH", e.YH}, {"HZ", e.HZ}};
     for (const auto& [name, V] : mains) {
-        const drawing::Point at = planPoint(e, V);
-        p.marker(at);
-        p.text(at, name);
+        const drawing::Point point = at(V);
+        p.marker(point);
+        p.text(point, name);
     }
+    return p;
+}
+
+}  // namespace
+
+drawing::Picture curvePlan(const CurveElements& e)
+{
+    return drawPlan(e, [&e](double V) { return planPoint(e, V); }, frame(e).JD, 1);
+}
+
+drawing::Picture surveyPlan(const SurveyedCurve& c)
+{
+    drawing::Picture p = drawPlan(
+        c.e,
+        [&c](double V) {
+            const SurveyPoint s = pointAt(c, V);
+            return drawing::Point{s.X, s.Y};
+        },
+        {c.in.XJD, c.in.YJD}, c.in.k);
+    p.surveyAxes = true;
     return p;
 }
 

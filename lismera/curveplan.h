@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "picture.h"
+#include "surveycoordinates.h"
 #include "transitioncurve.h"
 
 namespace lismera {
@@ -22,5 +23,9 @@ drawing::Point planPoint(const CurveElements& e, double V);
 // marked and labelled ZH, HY, QZ, YH, HZ (and JD at the intersection point).
 // Drawn to true scale.
 drawing::Picture curvePlan(const CurveElements& e);
+
+// The same plan in survey coordinates: x the survey X (north), y the survey Y
+// (east), drawn with north up; the ticks away from the curve's centre.
+drawing::Picture surveyPlan(const SurveyedCurve& c);
 
 }  // namespace lismera

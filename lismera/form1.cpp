@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "coordinateframe.h"
 #include "curveplan.h"
 #include "forms.h"
 #include "picturebox.h"
@@ -79,10 +80,17 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setMinimumHeight(200);
 
+    coordinates_ = new CoordinateFrame(
+        this, platform_, *Text6,
+        {.curveInputs = [this] { return curveInputs(); },
+         .keepElements = [this](const CurveElements& e) { elements_ = e; },
+         .run = [this](const std::function<void()>& command) { runCommand(command); }});
+
     auto* left = new QVBoxLayout;
     left->addWidget(inputs);
     left->addWidget(stake);
     left->addLayout(buttons);
+    left->addWidget(coordinates_);
     left->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -90,7 +98,7 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     right->addWidget(Text6, 3);
     right->addWidget(Picture1, 2);
     layout->addLayout(right, 1);
-    resize(900, 680);
+    resize(1000, 760);
 
     load();
 }
@@ -99,6 +107,7 @@ void Form1::load()
 {
     for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5})
         f->clear();
+    coordinates_->clear();
     Text6->setReportText(helpText());
     Picture1->setPicture({});
 }
@@ -106,17 +115,23 @@ void Form1::load()
 void Form1::curveElements()
 {
     runCommand([this] {
-        const CurveInputs in{widgets::fieldValue(Text1), widgets::fieldValue(Text2), widgets::fieldValue(Text3),
-                             widgets::fieldValue(Text4)};
+        const CurveInputs in = curveInputs();
         // The elements are kept even when the curve does not fit: the
         // single-stake command works with whatever the last run computed.
         elements_ = lismera::curveElements(in);
         checkCurveFits(elements_);
-        drawing::Picture plan = curvePlan(elements_);
+        const std::optional<SurveyedCurve> placed = coordinates_->placedCurve(in, elements_);
+        drawing::Picture plan = placed ? surveyPlan(*placed) : curvePlan(elements_);
         Text6->setReportText(QString());
         writeCurveReport(*Text6, in, widgets::fieldText(Text3), elements_);
         Picture1->setPicture(std::move(plan));
     });
+}
+
+CurveInputs Form1::curveInputs() const
+{
+    return {widgets::fieldValue(Text1), widgets::fieldValue(Text2), widgets::fieldValue(Text3),
+            widgets::fieldValue(Text4)};
 }
 
 void Form1::singleStake()

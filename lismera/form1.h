@@ -18,14 +18,18 @@ struct Platform;
 
 namespace lismera {
 
+class CoordinateFrame;
+
 // The Lismera window: curve inputs and a stake chainage on the left, six
-// command buttons, and the report box on the right.
+// command buttons, the frame of survey coordinates below them, and the report
+// box on the right.
 class Form1 : public QWidget {
 public:
     explicit Form1(platform::Platform& platform);
 
 private:
     void load();
+    CurveInputs curveInputs() const;
     void curveElements();  // Command1
     void singleStake();    // Command2
     void save();           // Command3
@@ -36,6 +40,7 @@ private:
     platform::Platform& platform_;
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
     widgets::ReportArea* Text6;
+    CoordinateFrame* coordinates_;
     widgets::PictureBox* Picture1;  // the plan of the last curve
     // Kept from the last curve elements run for the single-stake command.
     CurveElements elements_{};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "numbertext.h"
+#include "packedangle.h"
 #include "rounding.h"
 #include "runfailure.h"
 #include "stakes.h"
@@ -18,20 +19,6 @@ using common::numberText;
 using common::power;
 
 namespace {
-
-// Whole minutes of the packed angle, counted from zero: 5635 for 56.3537.
-// A typed decimal such as 56.29 has no exact binary form, and α·100 can come
-// out a rounding error below 5629; Int would then give 56°28′ and push the lost
-// minute into the seconds (or drop it). A count that close below a whole number
-// is taken as that whole number. The tolerance is far above the rounding error
-// of the product and far below anything a user types as a packed angle.
-double wholeMinutes(double A)
-{
-    const double nearest = std::nearbyint(A);
-    if (nearest > A && nearest - A <= 1e-12 * std::fabs(A))
-        return nearest;
-    return Int(A);
-}
 
 // An element as the report writes it: to 3 decimals, Int(1000·x + 0.5)/1000.
 std::string to3(double x) { return numberText(common::roundTo(x, 3)); }
@@ -49,14 +36,11 @@ CurveElements curveElements(const CurveInputs& in)
     e.R = R;
     e.LS = LS;
 
-    // Degrees and minutes both come from the one count of whole minutes, so
-    // they cannot disagree; the seconds are the rest, to the nearest whole
-    // second (an exact half to the even second).
-    const double A = checked(in.alpha * 100);
-    const double minutes = wholeMinutes(A);
-    e.D = Int(minutes / 100);
-    e.M = minutes - 100 * e.D;
-    e.S = common::roundHalfEven((A - minutes) * 100);
+    // The seconds to the nearest whole second (an exact half to the even second).
+    const PackedAngle angle = unpackAngle(in.alpha);
+    e.D = angle.D;
+    e.M = angle.M;
+    e.S = common::roundHalfEven(angle.S);
 
     const double alpha_d = e.D + e.M / 60 + e.S / 3600;
     e.alpha_r = kPi * alpha_d / 180;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -125,6 +126,24 @@ bool CodePageFiles::append(const QString& path, const QString& text)
     else
         QFile::remove(path);
     return false;
+}
+
+bool CodePageFiles::replaceWhole(const QString& path, const QByteArray& bytes)
+{
+    // The bytes go into a temporary file beside the old one, which is renamed
+    // over it only once every byte is written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool simulateFull = failNextWrite_;
+    failNextWrite_ = false;
+    const QByteArray toWrite = simulateFull ? bytes.left(bytes.size() / 2) : bytes;
+    if (file.write(toWrite) != toWrite.size() || simulateFull) {
+        file.cancelWriting();
+        file.commit();  // removes the temporary file, leaves the old one
+        return false;
+    }
+    return file.commit();
 }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ public:
 
     std::optional<QStringList> readLines(const QString& path) override;
     bool append(const QString& path, const QString& text) override;
+    bool replaceWhole(const QString& path, const QByteArray& bytes) override;
 
     QByteArray encode(const QString& text) const;
     std::optional<QString> decode(const QByteArray& bytes) const;
@@ -31,8 +32,8 @@ public:
     // Splits at CR LF or a lone CR; a lone LF stays inside its line.
     static QStringList splitLines(const QString& text);
 
-    // For tests: the next append writes only part of its bytes and then fails,
-    // as a full disk would.
+    // For tests: the next append or whole-file write writes only part of its
+    // bytes and then fails, as a full disk would.
     void failNextWrite() { failNextWrite_ = true; }
 
 private:

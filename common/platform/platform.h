@@ -76,7 +76,8 @@ public:
     virtual std::unique_ptr<PrintJob> startJob() = 0;
 };
 
-// Text files in the user's code page, lines separated by CR LF.
+// Text files in the user's code page, lines separated by CR LF, and whole
+// files of bytes the caller has encoded.
 class TextFiles {
 public:
     virtual ~TextFiles() = default;
@@ -86,6 +87,11 @@ public:
     // Appends text, creating the file when missing. Characters the code page
     // cannot hold are written as "?". On failure the file is left as it was.
     virtual bool append(const QString& path, const QString& text) = 0;
+    // Writes the file anew with exactly these bytes, encoded by the caller (a
+    // UTF-8 file with its byte order mark, an ASCII file), creating it when
+    // missing. The old file is replaced only by a complete new one: on
+    // failure it is left as it was, or no file is left when there was none.
+    virtual bool replaceWhole(const QString& path, const QByteArray& bytes) = 0;
 };
 
 class Clock {

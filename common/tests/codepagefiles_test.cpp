@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <functional>
 
 #include "codepagefiles.h"
 #include "qtplatform.h"
@@ -43,18 +45,42 @@ TEST(CodePageFiles, AppendsInGbkWithQuestionMarksForWhatGbkCannotHold)
 
 TEST(CodePageFiles, AFailedWriteLeavesTheFileAsItWas)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("r.txt");
-    CodePageFiles utf8("UTF-8");
-    ASSERT_TRUE(utf8.append(path, "first\r\n"));
-    utf8.failNextWrite();
-    EXPECT_FALSE(utf8.append(path, "a long second report that stops half way\r\n"));
-    EXPECT_EQ(bytesOf(path), QByteArray("first\r\n"));
+    // Appending a report and writing a whole file anew: a write that stops
+    // half way leaves an existing file as it was, and no new file or
+    // temporary file behind.
+    using Write = std::function<bool(CodePageFiles&, const QString&, const QByteArray&)>;
+    const Write writes[] = {
+        [](CodePageFiles& f, const QString& path, const QByteArray& b) { return f.append(path, QString::fromUtf8(b)); },
+        [](CodePageFiles& f, const QString& path, const QByteArray& b) { return f.replaceWhole(path, b); },
+    };
+    for (const Write& write : writes) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.txt");
+        CodePageFiles utf8("UTF-8");
+        ASSERT_TRUE(write(utf8, path, "first\r\n"));
+        utf8.failNextWrite();
+        EXPECT_FALSE(write(utf8, path, "a long second report that stops half way\r\n"));
+        EXPECT_EQ(bytesOf(path), QByteArray("first\r\n"));
 
-    const QString fresh = dir.filePath("new.txt");
-    utf8.failNextWrite();
-    EXPECT_FALSE(utf8.append(fresh, "report\r\n"));
-    EXPECT_FALSE(QFile::exists(fresh));
+        const QString fresh = dir.filePath("new.txt");
+        utf8.failNextWrite();
+        EXPECT_FALSE(write(utf8, fresh, "report\r\n"));
+        EXPECT_FALSE(QFile::exists(fresh));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"r.txt"});
+    }
+}
+
+TEST(CodePageFiles, AWholeFileIsWrittenAnewWithExactlyItsBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.csv");
+    CodePageFiles gbk("GBK");  // the bytes go as they are, whatever the code page
+    const QByteArray table("\xEF\xBB\xBF\xE6\xA1\xA9\xE5\x8F\xB7,X\r\n");
+    ASSERT_TRUE(gbk.replaceWhole(path, table));
+    EXPECT_EQ(bytesOf(path), table);
+    ASSERT_TRUE(gbk.replaceWhole(path, "K0+000.000,,2.000,1.000,0\r\n"));
+    EXPECT_EQ(bytesOf(path), QByteArray("K0+000.000,,2.000,1.000,0\r\n"));
+    EXPECT_FALSE(gbk.replaceWhole(dir.filePath("no such folder/t.csv"), table));
 }
 
 TEST(CodePageFiles, AMissingFileCannotBeRead)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "boundedtable.h"
 #include "fieldnumber.h"
@@ -30,6 +31,22 @@ TEST(FieldNumber, ReadsTheLeadingNumberOfATypedText)
 TEST(FieldNumber, TooLargeANumberFailsTheRun)
 {
     EXPECT_THROW(fieldNumber("1e999"), RunFailure);
+}
+
+TEST(ExactNumber, TakesOneNumberWithBlanksAroundItAndNothingElse)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"3355776.6199", 3355776.6199}, {"  -.5\t", -0.5}, {"+7", 7},       {"1e3", 1000}, {"3.", 3},
+        {"1e-999", 0},                  {"", std::nullopt},  {"   ", std::nullopt},         {"12.5m", std::nullopt},
+        {"3 4", std::nullopt},          {"1,5", std::nullopt}, {"1.2.3", std::nullopt},     {"1e", std::nullopt},
+        {"-", std::nullopt},            {".", std::nullopt},   {"１２", std::nullopt},       {"1e999", std::nullopt},
+        {"inf", std::nullopt},          {"nan", std::nullopt}, {"0x10", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exactNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberText, WritesTheClassicShortForm)

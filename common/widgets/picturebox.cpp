@@ -134,6 +134,17 @@ private:
 
 void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRectF& target)
 {
+    if (picture.surveyAxes) {
+        // North up, east to the right: the axes swapped.
+        drawing::Picture turned = picture;
+        turned.surveyAxes = false;
+        for (drawing::Layer& layer : turned.layers)
+            for (drawing::Primitive& item : layer.items)
+                for (drawing::Point& point : item.points)
+                    point = {point.y, point.x};
+        paintPicture(painter, turned, target);
+        return;
+    }
     // Device pixels to a pixel of a 96 dpi screen.
     const double unit = painter.device() ? painter.device()->logicalDpiY() / 96.0 : 1;
     QFont font = painter.font();

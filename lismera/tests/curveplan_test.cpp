@@ -110,3 +110,33 @@ TEST(CurvePlan, TicksEveryStakeOfAShortCurveAndNoneOfAVeryLongOne)
     // R = 10 km over 150°: some 26 km of curve, far beyond the ticks' limit.
     EXPECT_EQ(ticks(curveElements({50000, 150, 10000, 100})), 0u);
 }
+
+// In survey coordinates the plan is the local one laid off from ZH: along the
+// back azimuth A1 and, for a right turn, to its right (X north, Y east). ZH
+// and HZ by hand: JD ∓ Th along A1 and A2 = A1 + α.
+TEST(CurvePlan, SurveyPlanIsTheLocalPlanLaidOffFromZH)
+{
+    const CurveInputs curve{1000, 30, 300, 60};
+    const CurveElements e = curveElements(curve);
+    const SurveyInputs in = readSurveyInputs("5000", "3000", "45", true, "");
+    const SurveyedCurve c = placeCurve(curve, e, in);
+    const drawing::Picture plan = surveyPlan(c);
+    EXPECT_TRUE(plan.surveyAxes);
+    const double A1 = common::kPi / 4;
+    const double a = e.alpha_r;
+    const drawing::Point zh = labelled(plan, "ZH");
+    const drawing::Point hz = labelled(plan, "HZ");
+    // The survey azimuth is worked out with the full π, the elements with 3.1415926.
+    EXPECT_NEAR(zh.x, 5000 - e.Th * std::cos(A1), 2e-4);
+    EXPECT_NEAR(zh.y, 3000 - e.Th * std::sin(A1), 2e-4);
+    EXPECT_NEAR(hz.x, 5000 + e.Th * std::cos(A1 + a), 2e-4);
+    EXPECT_NEAR(hz.y, 3000 + e.Th * std::sin(A1 + a), 2e-4);
+    const drawing::Picture local = curvePlan(e);
+    for (const char* name : {"HY", "QZ", "YH"}) {
+        SCOPED_TRACE(name);
+        const drawing::Point l = labelled(local, name);
+        const drawing::Point s = labelled(plan, name);
+        EXPECT_NEAR(s.x, zh.x + l.x * std::cos(A1) - l.y * std::sin(A1), 3e-4);
+        EXPECT_NEAR(s.y, zh.y + l.x * std::sin(A1) + l.y * std::cos(A1), 3e-4);
+    }
+}

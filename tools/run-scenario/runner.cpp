@@ -596,12 +596,18 @@ void Runner::showFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         out_.error(QStringLiteral("cannot read ") + path);
     const QByteArray bytes = file.readAll();
-    QString text = platform_.files().decode(bytes).value_or(QString());
+    // A file that starts with the UTF-8 byte order mark is UTF-8 whatever the
+    // code page; the transcript says it has the mark.
+    const QByteArray bom("\xEF\xBB\xBF");
+    const bool utf8WithBom = bytes.startsWith(bom);
+    QString text = utf8WithBom ? QString::fromUtf8(bytes.mid(bom.size()))
+                               : platform_.files().decode(bytes).value_or(QString());
     // A file's last line ends with its own CR LF; that is no further line.
     if (text.endsWith(QStringLiteral("\r\n")))
         text.chop(2);
     const QStringList lines = bytes.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
-    printLines(QStringLiteral("file ") + path + QStringLiteral(" bytes=") + QString::number(bytes.size()) + u' ',
+    printLines(QStringLiteral("file ") + path + QStringLiteral(" bytes=") + QString::number(bytes.size()) +
+                   (utf8WithBom ? QStringLiteral(" utf-8-bom ") : QStringLiteral(" ")),
                lines);
 }
 

@@ -1,0 +1,65 @@
+#include "coordinateexport.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "coordinatereport.h"
+
+namespace lismera {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+bool endsWith(std::string_view name, std::string_view extension)
+{
+    return name.size() >= extension.size() &&
+           std::equal(extension.begin(), extension.end(), name.end() - static_cast<std::ptrdiff_t>(extension.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+}  // namespace
+
+std::string csvFile(const CoordinateTable& table)
+{
+    const bool sides = table.d != 0;
+    const std::string side = table.d > 0 ? "右" : "左";
+    std::string file = "\xEF\xBB\xBF桩号,X,Y,方位角";
+    if (sides)
+        file += "," + side + "边桩X," + side + "边桩Y";
+    file += kLineEnd;
+    for (const CoordinateStake& s : table.stakes) {
+        file += chainageText(s.K) + "," + metresText(s.centre.X) + "," + metresText(s.centre.Y) + "," +
+                azimuthText(s.centre.azimuth);
+        if (s.side)
+            file += "," + metresText(s.side->X) + "," + metresText(s.side->Y);
+        file += kLineEnd;
+    }
+    return file;
+}
+
+std::string cassFile(const CoordinateTable& table)
+{
+    const std::string side = table.d > 0 ? "R" : "L";
+    std::string file;
+    const auto point = [&file](const std::string& name, const SurveyPoint& p) {
+        file += name + ",," + metresText(p.Y) + "," + metresText(p.X) + ",0" + kLineEnd;
+    };
+    for (const CoordinateStake& s : table.stakes) {
+        point(chainageText(s.K), s.centre);
+        if (s.side)
+            point(chainageText(s.K) + side, *s.side);
+    }
+    return file;
+}
+
+ExportKind exportKind(std::string_view fileName)
+{
+    if (endsWith(fileName, ".csv"))
+        return ExportKind::Csv;
+    if (endsWith(fileName, ".dat"))
+        return ExportKind::Cass;
+    return ExportKind::Unknown;
+}
+
+}  // namespace lismera
