@@ -85,6 +85,20 @@ SurveyInputs CoordinateFrame::surveyInputs() const
                             fieldText(txtpj));
 }
 
+std::optional<SurveyedCurve> CoordinateFrame::placedCurve(const CurveInputs& curve, const CurveElements& e) const
+{
+    for (const QLineEdit* f : {txtxjd, txtyjd, txtfwj})
+        if (f->text().trimmed().isEmpty())
+            return std::nullopt;
+    try {
+        return placeCurve(curve, e, surveyInputs());
+    } catch (const common::InputRejected&) {
+        return std::nullopt;
+    } catch (const common::RunFailure&) {
+        return std::nullopt;
+    }
+}
+
 void CoordinateFrame::stakeCoordinates()
 {
     const SurveyInputs in = surveyInputs();

@@ -42,6 +42,11 @@ public:
     // theirs, so it cannot be exported.
     void forgetTable() { table_.reset(); }
 
+    // The curve placed in survey coordinates when the fields of JD and the
+    // azimuth are filled in and can place it; nothing otherwise (the plan is
+    // then drawn in the curve's own coordinates, and nothing is refused).
+    std::optional<SurveyedCurve> placedCurve(const CurveInputs& curve, const CurveElements& e) const;
+
 private:
     void stakeCoordinates();  // cmdzb
     void reverse();           // cmdfs

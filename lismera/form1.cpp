@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 
 #include "coordinateframe.h"
+#include "curveplan.h"
 #include "desktopconventions.h"
 #include "forms.h"
+#include "picturebox.h"
 #include "projectfile.h"
 #include "platform.h"
 #include "reportcommands.h"
@@ -82,6 +84,9 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
 
     Text6 = new widgets::ReportArea(this);
     Text6->setObjectName(QStringLiteral("Text6"));
+    Picture1 = new widgets::PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setMinimumHeight(200);
 
     coordinates_ = new CoordinateFrame(
         this, platform_, *Text6,
@@ -97,8 +102,11 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     left->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addWidget(Text6, 1);
-    resize(1000, 640);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Text6, 3);
+    right->addWidget(Picture1, 2);
+    layout->addLayout(right, 1);
+    resize(1000, 760);
 
     // Inputs restored from a project file: the stake and export commands must
     // not use the curve or the table of an earlier run.
@@ -117,6 +125,7 @@ void Form1::load()
     Text6->setReportText(helpText());
     // The help text is one long line: wrapped, it reads without scrolling.
     Text6->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Picture1->setPicture({});
 }
 
 void Form1::curveElements()
@@ -127,8 +136,11 @@ void Form1::curveElements()
         // single-stake command works with whatever the last run computed.
         elements_ = lismera::curveElements(in);
         checkCurveFits(elements_);
+        const std::optional<SurveyedCurve> placed = coordinates_->placedCurve(in, elements_);
+        drawing::Picture plan = placed ? surveyPlan(*placed) : curvePlan(elements_);
         Text6->setReportText(QString());
         writeCurveReport(*Text6, in, widgets::fieldText(Text3), elements_);
+        Picture1->setPicture(std::move(plan));
     });
 }
 

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace widgets {
+class PictureBox;
 class ReportArea;
 }
 namespace platform {
@@ -42,6 +43,7 @@ private:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
     widgets::ReportArea* Text6;
     CoordinateFrame* coordinates_;
+    widgets::PictureBox* Picture1;  // the plan of the last curve
     // Kept from the last curve elements run for the single-stake command.
     CurveElements elements_{};
     QString reportFile_;

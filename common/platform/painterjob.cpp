@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
 
 #include "fixedpitchfont.h"
+#include "picturebox.h"
 
 namespace platform {
 
@@ -44,6 +47,22 @@ public:
     {
         lines_ << line;
         widest_ = std::max(widest_, widgets::lineColumns(trimmedRight(line)));
+        return printer_.printerState() != QPrinter::Error;
+    }
+
+    // A picture goes across the page, on a page of its own, as it is printed.
+    bool printPicture(const drawing::Picture& picture) override
+    {
+        if (pictures_ > 0) {
+            if (!printer_.newPage())
+                return false;
+            ++page_;
+        }
+        ++pictures_;
+        // No taller than two thirds of the page's width.
+        const QRect page = painter_.viewport();
+        const double height = std::min<double>(page.height(), page.width() * 2.0 / 3.0);
+        widgets::paintPicture(painter_, picture, QRectF(0, 0, page.width(), height));
         return printer_.printerState() != QPrinter::Error;
     }
 
@@ -102,6 +121,13 @@ private:
         // Two lines at the foot of each page: a blank one and the page number.
         const int linesPerPage = std::max(1, static_cast<int>(area.height() / lineHeight_) - 2);
 
+        // Lines after a picture start on a page of their own.
+        if (pictures_ > 0 && !lines_.isEmpty()) {
+            paintPageNumber(area, linesPerPage);
+            if (!printer_.newPage())
+                return false;
+            ++page_;
+        }
         int row = 0;
         for (const QString& line : std::as_const(lines_)) {
             for (const QString& piece : pieces(line, columns)) {
@@ -202,6 +228,7 @@ private:
     double ascent_ = 0;
     double lineHeight_ = 1;
     bool latinRuns_ = false;
+    int pictures_ = 0;  // pages taken by pictures
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "picture.h"
+
 #include <memory>
 #include <optional>
 
@@ -62,6 +64,9 @@ class PrintJob {
 public:
     virtual ~PrintJob() = default;
     virtual bool printLine(const QString& line) = 0;
+    // A picture across the page, on a page of its own; lines printed after
+    // it follow below it.
+    virtual bool printPicture(const drawing::Picture& picture) = 0;
     // Ends the job and sends it to the printer.
     virtual bool end() = 0;
 };

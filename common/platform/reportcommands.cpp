@@ -23,6 +23,20 @@ bool printCopies(Platform& platform, QWidget* parent, const QString& text)
     return job->end();
 }
 
+bool printPicture(Platform& platform, QWidget* parent, const drawing::Picture& picture)
+{
+    const auto copies = platform.dialogs.print(parent);
+    if (!copies)
+        return false;
+    const auto job = platform.printer.startJob();
+    if (!job)
+        return false;
+    for (int copy = 0; copy < *copies; ++copy)
+        if (!job->printPicture(picture))
+            return false;
+    return job->end();
+}
+
 std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& remembered)
 {
     if (remembered.isEmpty()) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "picture.h"
+
 class QWidget;
 
 namespace platform {
@@ -16,6 +18,10 @@ struct Platform;
 // line after the previous one. A cancelled dialog or a printer failure ends it
 // silently; returns whether the job was sent.
 bool printCopies(Platform& platform, QWidget* parent, const QString& text);
+
+// The print command of a picture: the print dialog, then the picture once
+// per copy asked for, each on a page of its own. Like printCopies otherwise.
+bool printPicture(Platform& platform, QWidget* parent, const drawing::Picture& picture);
 
 // The report file of a program that asks for it once: the remembered name,
 // or, while none is remembered, the one chosen in the save dialog (with the

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "picturebox.h"
 #include "reportarea.h"
 
 namespace scenario {
@@ -172,7 +173,7 @@ void Runner::command(const QString& line)
     const bool needsProgram = verb == u"menu" || verb == u"click" || verb == u"toolbar" || verb == u"set" ||
                               verb == u"pick" || verb == u"show" || verb == u"font" || verb == u"text" ||
                               verb == u"items" || verb == u"tip" || verb == u"windows" || verb == u"focus" ||
-                              verb == u"key";
+                              verb == u"key" || verb == u"scene" || verb == u"picture";
     if (needsProgram && !started_)
         out_.error(QStringLiteral("no program started"));
 
@@ -232,6 +233,10 @@ void Runner::command(const QString& line)
         items(rest);
     } else if (verb == u"windows") {
         windows();
+    } else if (verb == u"scene") {
+        scene(rest);
+    } else if (verb == u"picture") {
+        savePicture(word, expand(tail));
     } else if (verb == u"wait") {
         bool ok = false;
         const int ms = rest.toInt(&ok);
@@ -297,6 +302,30 @@ void Runner::requireUsable(QWidget* w, const QString& qualified)
         out_.error(qualified + QStringLiteral(" is hidden"));
     if (!w->isEnabled())
         out_.error(qualified + QStringLiteral(" is disabled"));
+}
+
+widgets::PictureBox* Runner::pictureBox(const QString& qualified)
+{
+    auto* box = dynamic_cast<widgets::PictureBox*>(control(qualified));
+    if (!box)
+        out_.error(qualified + QStringLiteral(" is not a picture"));
+    return box;
+}
+
+void Runner::scene(const QString& qualified)
+{
+    QStringList lines;
+    for (const std::string& line : drawing::sceneLines(pictureBox(qualified)->picture()))
+        lines << QString::fromStdString(line);
+    printLines(qualified + QStringLiteral(" scene "), lines);
+}
+
+void Runner::savePicture(const QString& qualified, const QString& path)
+{
+    widgets::PictureBox* box = pictureBox(qualified);
+    const QSize size = box->size().isEmpty() ? box->sizeHint() : box->size();
+    const bool saved = widgets::pictureImage(box->picture(), size).save(path, "PNG");
+    out_.line(QStringLiteral("picture ") + qualified + (saved ? QString() : QStringLiteral(" not saved")));
 }
 
 void Runner::show(const QString& qualified)

@@ -12,6 +12,9 @@
 #include "transcript.h"
 
 class QAction;
+namespace widgets {
+class PictureBox;
+}
 
 namespace scenario {
 
@@ -55,6 +58,9 @@ private:
     void toolbar(const QString& key);
     void dialog(const QString& rest);
     void windows();
+    widgets::PictureBox* pictureBox(const QString& qualified);
+    void scene(const QString& qualified);
+    void savePicture(const QString& qualified, const QString& path);
     void writeFile(const QString& rest);
     void showFile(const QString& path);
     void showPdf(const QString& path);

@@ -156,6 +156,15 @@ public:
         out_.line(QStringLiteral("printed ") + Transcript::quote(line));
         return true;
     }
+    // The picture as its scene text.
+    bool printPicture(const drawing::Picture& picture) override
+    {
+        const std::vector<std::string> lines = drawing::sceneLines(picture);
+        out_.line(QStringLiteral("printed picture lines=") + QString::number(lines.size()));
+        for (const std::string& line : lines)
+            out_.line(QStringLiteral("| ") + QString::fromStdString(line));
+        return true;
+    }
     bool end() override
     {
         out_.line(QStringLiteral("print end"));
@@ -172,6 +181,7 @@ class PdfJob : public platform::PrintJob {
 public:
     PdfJob(Transcript& out, std::unique_ptr<platform::PrintJob> job) : out_(out), job_(std::move(job)) {}
     bool printLine(const QString& line) override { return job_->printLine(line); }
+    bool printPicture(const drawing::Picture& picture) override { return job_->printPicture(picture); }
     bool end() override
     {
         const bool ended = job_->end();

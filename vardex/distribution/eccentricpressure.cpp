@@ -1,6 +1,7 @@
 #include "eccentricpressure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "boundedtable.h"
@@ -98,38 +99,130 @@ double crowd(const InfluenceLine& line, const EccentricPressureInput& in)
     return line.at(-x) > 0 ? checked(2 * line.etaC) : line.at(x);
 }
 
+// The kerb on the side of beam 1, x metres from the centre line towards it.
+double kerb(const EccentricPressureInput& in) { return in.BB / 2; }
+
 // j lanes side by side from the kerb; their vehicle centre lines lie 1.4 m,
 // 4.5 m, 7.6 m … from it, so their resultant is 1.4 + 1.55·(j − 1) from the
-// kerb. The largest reduced effect over j = 1 .. C0 governs.
-double vehicle(const InfluenceLine& line, const EccentricPressureInput& in)
+// kerb. The largest reduced effect over j = 1 .. C0 governs; lanes is then
+// the j that gave it (0 when none is positive).
+struct Lanes {
+    double MQ = 0;
+    long lanes = 0;
+    double xi = 1;
+};
+Lanes vehicle(const InfluenceLine& line, const EccentricPressureInput& in)
 {
     if (in.C0 > kOrdinateBound)
         throw RunFailure("more lanes than the bound");
-    double MQ = 0;
+    Lanes best;
     for (long j = 1; j <= in.C0; ++j) {
-        const double x = in.BB / 2 - 1.4 - 1.55 * (j - 1);
+        const double x = kerb(in) - 1.4 - 1.55 * (j - 1);
         const double m = checked(laneReduction(j) * j * line.at(x));
-        if (m > MQ)
-            MQ = m;
+        if (m > best.MQ)
+            best = {m, j, laneReduction(j)};
     }
-    return MQ;
+    return best;
+}
+
+// The loads of the picture, in metres from the kerb of beam 1: each vehicle's
+// two wheels 0.7 m either side of its centre line (1.8 m apart); the
+// trailer's four wheels 0.9 m apart about its axis; the crawler's two tracks
+// of 0.7 m, drawn as eight points 0.1 m apart each, about its axis. The
+// ordinates under them average to the ordinate under the resultant the
+// coefficient is read at, the line being straight.
+std::vector<double> fromKerb(std::initializer_list<double> firsts, double step, int count)
+{
+    std::vector<double> at;
+    for (double first : firsts)
+        for (int k = 0; k < count; ++k)
+            at.push_back(first + k * step);
+    return at;
+}
+
+Placement placement(const EccentricPressureInput& in, const std::vector<double>& fromKerbs, double coefficient,
+                    const std::string& label)
+{
+    Placement p;
+    p.coefficient = coefficient;
+    for (double d : fromKerbs)
+        p.loads.push_back(d - kerb(in));  // the kerb of beam 1 on the left
+    p.divisor = static_cast<double>(fromKerbs.size());
+    p.label = label + "=" + valueText(coefficient);
+    return p;
 }
 
 BeamCoefficients coefficients(long i, const OrdinateRow& eta, const EccentricPressureInput& in,
-                              const LoadSelection& loads)
+                              const LoadSelection& loads, BeamLoading& drawn)
 {
     const InfluenceLine line(eta, in);
     BeamCoefficients row{i, 0, 0, 0, 0};
     for (long k = 1; k <= 4; ++k) {
         switch (loads.code[k]) {
-        case kCrowd: row.MR = crowd(line, in); break;
-        case kVehicle: row.MQ = vehicle(line, in); break;
-        case kTrailer: row.MG = line.at((in.BB - 4.7) / 2); break;  // its axis 2.35 m from the kerb
-        case kCrawler: row.ML = line.at((in.BB - 4.5) / 2); break;  // its axis 2.25 m from the kerb
+        case kCrowd: {
+            row.MR = crowd(line, in);
+            Placement p;
+            p.coefficient = row.MR;
+            const double x = (in.BB + in.RR) / 2;
+            p.crowd.push_back({-x - in.RR / 2, -x + in.RR / 2});
+            if (line.at(-x) > 0)
+                p.crowd.push_back({x - in.RR / 2, x + in.RR / 2});
+            p.label = "MR=" + valueText(row.MR);
+            drawn.placements[LoadFamily::Crowd] = p;
+            break;
+        }
+        case kVehicle: {
+            const Lanes best = vehicle(line, in);
+            row.MQ = best.MQ;
+            std::vector<double> wheels;
+            for (long j = 0; j < best.lanes; ++j)
+                for (double d : {0.5, 2.3})
+                    wheels.push_back(d + 3.1 * static_cast<double>(j));
+            Placement p = placement(in, wheels, row.MQ, "MQ");
+            p.divisor = 2;
+            p.factor = best.xi;
+            p.lanes = static_cast<int>(best.lanes);
+            drawn.placements[LoadFamily::Vehicle] = p;
+            break;
+        }
+        case kTrailer:
+            row.MG = line.at((in.BB - 4.7) / 2);  // its axis 2.35 m from the kerb
+            drawn.placements[LoadFamily::Trailer] = placement(in, fromKerb({1.0}, 0.9, 4), row.MG, "MG");
+            break;
+        case kCrawler:
+            row.ML = line.at((in.BB - 4.5) / 2);  // its axis 2.25 m from the kerb
+            drawn.placements[LoadFamily::Crawler] = placement(in, fromKerb({0.65, 3.15}, 0.1, 8), row.ML, "ML");
+            break;
         default: break;
         }
     }
+    // The line across the whole deck, through the ordinate at every beam.
+    // Only the picture reads it: a deck too wide to draw fails the picture
+    // (picture.h), not the run.
+    const double edge = in.BB / 2 + in.RR;
+    drawn.line.push_back({-edge, line.etaC + line.s * edge});
+    for (long k = 1; k <= in.N; ++k) {
+        drawn.atBeams.push_back(eta[k]);
+        drawn.line.push_back({(k - (in.N + 1) / 2) * in.AA, eta[k]});
+    }
+    drawn.line.push_back({edge, line.etaC - line.s * edge});
     return row;
+}
+
+// The cross-section: beams AA apart about the centre line, the carriageway
+// between the kerbs and a sidewalk beyond each.
+DeckSection deckSection(const EccentricPressureInput& in)
+{
+    DeckSection d;
+    d.kerbLeft = -in.BB / 2;
+    d.kerbRight = in.BB / 2;
+    d.left = d.kerbLeft - in.RR;
+    d.right = d.kerbRight + in.RR;
+    for (long k = 1; k <= in.N; ++k)
+        d.beams.push_back((k - (in.N + 1) / 2) * in.AA);
+    d.beamWidth = std::fabs(in.BS) > 0 ? std::fabs(in.BS) : std::fabs(in.AA) / 2;
+    d.beamDepth = std::fabs(in.HS + in.HF + in.HX);
+    return d;
 }
 
 void writeReport(common::ReportSink& sink, const EccentricPressureInput& in, int M,
@@ -204,8 +297,18 @@ EccentricPressureResult eccentricPressure(const EccentricPressureInput& in, cons
     result.beta = torsionCorrection(in, result.I, result.IT);
 
     const OrdinateTable eta = influenceOrdinates(in.N, result.beta);
-    for (long i = 1; i <= common::Int((in.N + 1) / 2); ++i)
-        result.rows.push_back(coefficients(i, eta[i], in, loads));
+    result.picture.method = "修正偏心压力法";
+    result.picture.deck = deckSection(in);
+    const LoadFamily families[] = {LoadFamily::Crowd, LoadFamily::Vehicle, LoadFamily::Trailer, LoadFamily::Crawler};
+    for (long k = 1; k <= 4; ++k)
+        if (loads.code[k] != 0)
+            result.picture.addFamily(families[k - 1]);
+    for (long i = 1; i <= common::Int((in.N + 1) / 2); ++i) {
+        BeamLoading drawn;
+        drawn.beam = i;
+        result.rows.push_back(coefficients(i, eta[i], in, loads, drawn));
+        result.picture.beams.push_back(std::move(drawn));
+    }
 
     writeReport(sink, in, loads.M, result.rows);
     return result;

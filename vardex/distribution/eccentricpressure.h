@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "deckpicture.h"
 #include "reportsink.h"
 #include "runfailure.h"
 
@@ -62,6 +63,8 @@ struct EccentricPressureResult {
     double IT;    // torsional moment of inertia of one beam (m⁴)
     double beta;  // torsional correction factor β
     std::vector<BeamCoefficients> rows;  // beams 1 .. Int((N + 1) / 2)
+    // The rows' influence lines and the placements that gave their coefficients.
+    DeckPictures picture;
 };
 
 // The run: section and input checks (InputRejected titled "输入出错"), then the

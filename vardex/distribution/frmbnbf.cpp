@@ -1,5 +1,7 @@
 #include "frmbnbf.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -67,7 +69,8 @@ void frmbnbf::yunx()
             in.plate.JX = widgets::fieldValue(txtjx);
             in.plate.JY = widgets::fieldValue(txtjy);
             in.plate.JTXY = widgets::fieldValue(txtjtxy);
-            distribution::orthotropicPlateMethod(in, Check1->isChecked(), workspace_.report);
+            workspace_.pictures.publish(std::make_shared<distribution::DeckPictures>(
+                distribution::orthotropicPlateMethod(in, Check1->isChecked(), workspace_.report)));
             workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"), QStringLiteral("完成啦"),
                                               platform::Icon::Information, platform::Buttons::Ok);
             hide();

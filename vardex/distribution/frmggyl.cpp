@@ -13,9 +13,12 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "eccentricpressure.h"
 #include "fieldcolumns.h"
 #include "forms.h"
+#include "leverpicture.h"
 #include "leverrule.h"
 #include "platform.h"
 #include "windowregistry.h"
@@ -99,6 +102,8 @@ void frmggyl::yunx()
             List1->clear();
             for (const distribution::LeverBeam& beam : result.beams)
                 List1->addItem(widgets::qs(distribution::leverListRow(beam)));
+            workspace_.pictures.publish(
+                std::make_shared<distribution::DeckPictures>(distribution::leverPictures(input, result)));
             workspace_.platform.messages.show(this, QStringLiteral("本程序已经完成计算，谢谢您的使用！"),
                                               QStringLiteral("完成啦"), platform::Icon::Information,
                                               platform::Buttons::Ok);

@@ -1,5 +1,7 @@
 #include "frmgjj.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -301,13 +303,14 @@ void frmgjj::yunxin()
             jointed::writeHeading(report);
             const double NN = jointed::laneCount(in.BB, in.RB);
             widgets::setFieldText(txtchs, common::numberText(NN));
-            const jointed::Results r = jointed::jointedPlate(in, NN, report);
+            jointed::Results r = jointed::jointedPlate(in, NN, report);
             widgets::setFieldText(Text1, common::numberText(r.mr));
             widgets::setFieldText(Text2, common::numberText(r.mq));
             widgets::setFieldText(Text3, common::numberText(r.mg));
             widgets::setFieldText(Text4, common::numberText(r.mu));
             jointed::writeMaxima(report, widgets::fieldText(Text1), widgets::fieldText(Text2),
                                  widgets::fieldText(Text3), widgets::fieldText(Text4));
+            workspace_.pictures.publish(std::make_shared<distribution::DeckPictures>(std::move(r.picture)));
             workspace_.platform.messages.show(this, QStringLiteral("已经完成计算，谢谢您的使用！"),
                                               QStringLiteral("完成啦"), platform::Icon::Information,
                                               platform::Buttons::Ok);

@@ -1,5 +1,7 @@
 #include "frmpxylf.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -79,7 +81,9 @@ void frmpxylf::yunxin()
                 widgets::fieldValue(txtbs), widgets::fieldValue(txths), widgets::fieldValue(txtb1),
                 widgets::fieldValue(txtb2), widgets::fieldValue(txthf), widgets::fieldValue(txtbx),
                 widgets::fieldValue(txthx)};
-            distribution::eccentricPressure(input, loads, workspace_.report);
+            distribution::EccentricPressureResult result =
+                distribution::eccentricPressure(input, loads, workspace_.report);
+            workspace_.pictures.publish(std::make_shared<distribution::DeckPictures>(std::move(result.picture)));
             workspace_.platform.messages.show(this, QStringLiteral("本程序已经完成计算，谢谢您的使用！"),
                                               QStringLiteral("完成啦"), platform::Icon::Information,
                                               platform::Buttons::Ok);

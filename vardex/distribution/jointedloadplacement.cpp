@@ -1,6 +1,7 @@
 #include "jointedloadplacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "numbertext.h"
@@ -30,14 +31,44 @@ double wheelSum(const DeckGrid& w, double g0, int count)
     return sum;
 }
 
-// The largest of the first `count` wheels' sum / 2 over the positions p = 1 .. P.
-double vehicles(const DeckGrid& w, double g0, double P, int count)
+// The largest of the first `count` wheels' sum / 2 over the positions p = 1 .. P,
+// with the grid position of the first wheel that gave it (0 when none is positive).
+struct Best {
+    double value = 0;
+    double first = 0;
+};
+Best vehicles(const DeckGrid& w, double g0, double P, int count)
 {
-    double best = 0;
+    Best best;
     for (double p = 1; p <= P; ++p)
-        if (const double m = wheelSum(w, g0 + p, count) / 2; m > best)
-            best = m;
+        if (const double m = wheelSum(w, g0 + p, count) / 2; m > best.value)
+            best = {m, g0 + p};
     return best;
+}
+
+// The places of the wheels or track points at the grid offsets from the first.
+std::vector<double> places(const DeckGrid& w, double first, std::initializer_list<double> offsets)
+{
+    std::vector<double> at;
+    for (double d : offsets)
+        at.push_back(w.x(first + d));
+    return at;
+}
+
+// Members C apart about the deck centre, sidewalks RB wide at both edges.
+// The section is drawn schematically: members as blocks half as deep as wide.
+DeckSection deckSection(const Input& in)
+{
+    DeckSection d;
+    d.left = -in.BB / 2;
+    d.right = in.BB / 2;
+    d.kerbLeft = d.left + in.RB;
+    d.kerbRight = d.right - in.RB;
+    for (long k = 1; k <= in.N; ++k)
+        d.beams.push_back(checked((k - (in.N + 1) / 2) * in.C));
+    d.beamWidth = std::fabs(in.C) * 0.95;
+    d.beamDepth = std::fabs(in.C) / 2;
+    return d;
 }
 
 }  // namespace
@@ -64,6 +95,8 @@ DeckGrid::DeckGrid(const Input& in, const OrdinateRow& eta)
     G_ = common::toIndex(checked(in.BB / kStep + 1));
     w_[1L] = y[1];
     w_[G_] = y[n + 2];
+    for (long k = 1; k <= n + 2; ++k)
+        nodes_.push_back({x[k] - in.BB / 2, y[k]});
     for (long g = 2; g <= G_ - 1; ++g) {
         const double xg = (g - 1) * kStep;
         long k = 1;
@@ -83,13 +116,19 @@ double DeckGrid::at(double g) const
     return w_[i];
 }
 
-double crowdCoefficient(const DeckGrid& w, double BB, double RB)
+double DeckGrid::x(double g) const
 {
+    return (static_cast<double>(common::toIndex(g)) - 1) * kStep - static_cast<double>(G_ - 1) * kStep / 2;
+}
+
+Placement crowdPlacement(const DeckGrid& w, double BB, double RB)
+{
+    Placement place;
     // Sidewalks wider than half the deck would reach over each other and off it.
     if (BB < 2 * RB)
         throw RunFailure("the sidewalks are wider than the deck");
     if (RB <= 0.25)
-        return 0;
+        return place;
     // Only the cells where the line is positive carry the crowd.
     auto cell = [&w](long g) {
         const double left = w.at(g);
@@ -104,44 +143,83 @@ double crowdCoefficient(const DeckGrid& w, double BB, double RB)
     double right = 0;
     for (long g = G - n; g <= G - 1; ++g)
         right = checked(right + cell(g));
-    return divide(checked(area + right), RB);
+    place.coefficient = divide(checked(area + right), RB);
+    if (area > 0)
+        place.crowd.push_back({-BB / 2, -BB / 2 + RB});
+    if (right > 0)
+        place.crowd.push_back({BB / 2 - RB, BB / 2});
+    return place;
 }
 
-double vehicleCoefficient(const DeckGrid& w, double BB, double RB, double NN)
+double crowdCoefficient(const DeckGrid& w, double BB, double RB) { return crowdPlacement(w, BB, RB).coefficient; }
+
+Placement vehiclePlacement(const DeckGrid& w, double BB, double RB, double NN)
 {
     // Positions of the first wheel from 0.5 m off the left kerb until the
     // last wheel is 0.5 m off the right one.
     const double P = common::Int(checked((BB - 2 * RB - 2.8) / kStep)) + 1;
     const double g0 = checked((RB + 0.5) / kStep);
+    // Lanes 1 .. 4 each at their best place; fewer lanes govern where they
+    // give as much or more.
     common::FixedArray<double, 0, 20> Q;
-    Q[1L] = vehicles(w, g0, P, 2);
-    if (NN >= 2)
-        Q[2L] = std::max(vehicles(w, g0, P - 62, 4), Q[1L]);
-    if (NN >= 3)
-        Q[3L] = std::max(0.78 * vehicles(w, g0, P - 124, 6), Q[2L]);
-    if (NN >= 4)
-        Q[4L] = std::max(0.67 * vehicles(w, g0, P - 186, 8), Q[3L]);
+    common::FixedArray<long, 0, 20> lanes;
+    std::vector<Best> at(5);
+    const double reduction[] = {1, 1, 1, 0.78, 0.67};
+    at[1] = vehicles(w, g0, P, 2);
+    Q[1L] = at[1].value;
+    lanes[1L] = 1;
+    for (long k = 2; k <= 4 && k <= NN; ++k) {
+        at[static_cast<std::size_t>(k)] = vehicles(w, g0, P - 62 * static_cast<double>(k - 1), static_cast<int>(2 * k));
+        const double m = reduction[k] * at[static_cast<std::size_t>(k)].value;
+        Q[k] = std::max(m, Q[k - 1]);
+        lanes[k] = m > Q[k - 1] ? k : lanes[k - 1];
+    }
+    Placement place;
     // No lane gives Q(0) = 0; a negative lane count fails here.
-    return Q[NN];
+    place.coefficient = Q[NN];
+    if (NN < 1 || Q[NN] <= 0)
+        return place;
+    const long L = lanes[NN];
+    const Best& b = at[static_cast<std::size_t>(L)];
+    for (long k = 0; k < 2 * L; ++k)
+        place.loads.push_back(w.x(b.first + kVehicleWheels[k]));
+    place.divisor = 2;
+    place.factor = reduction[L];
+    place.lanes = static_cast<int>(L);
+    return place;
 }
 
-double trailerCoefficient(const DeckGrid& w, double BB, double RB)
+double vehicleCoefficient(const DeckGrid& w, double BB, double RB, double NN)
+{
+    return vehiclePlacement(w, BB, RB, NN).coefficient;
+}
+
+Placement trailerPlacement(const DeckGrid& w, double BB, double RB)
 {
     const double P = checked((BB - 2 * RB - 4.7) / kStep + 1);
-    double m = 0;
+    Placement place;
+    double first = 0;
     for (double p = 1; p <= P; ++p) {
         const double g0 = (RB + 1) / kStep + p;
         const double v = checked(w.at(g0) + w.at(g0 + 18) + w.at(g0 + 36) + w.at(g0 + 54)) / 4;
-        if (v > m)
-            m = v;
+        if (v > place.coefficient) {
+            place.coefficient = v;
+            first = g0;
+        }
     }
-    return m;
+    if (place.coefficient > 0)
+        place.loads = places(w, first, {0, 18, 36, 54});
+    place.divisor = 4;
+    return place;
 }
 
-double crawlerCoefficient(const DeckGrid& w, double BB, double RB)
+double trailerCoefficient(const DeckGrid& w, double BB, double RB) { return trailerPlacement(w, BB, RB).coefficient; }
+
+Placement crawlerPlacement(const DeckGrid& w, double BB, double RB)
 {
     const double P = checked((BB - 2 * RB - 4.5) / kStep + 1);
-    double m = 0;
+    Placement place;
+    double first = 0;
     for (double p = 1; p <= P; ++p) {
         const double g0 = (RB + 0.65) / kStep + 0.05 + p;
         double S1 = 0;
@@ -150,11 +228,18 @@ double crawlerCoefficient(const DeckGrid& w, double BB, double RB)
             S1 = checked(S1 + w.at(g0 + d));
         for (int d = 50; d <= 64; d += 2)
             S2 = checked(S2 + w.at(g0 + d));
-        if (const double v = checked(S1 + S2) / 16; v > m)
-            m = v;
+        if (const double v = checked(S1 + S2) / 16; v > place.coefficient) {
+            place.coefficient = v;
+            first = g0;
+        }
     }
-    return m;
+    if (place.coefficient > 0)
+        place.loads = places(w, first, {0, 2, 4, 6, 8, 10, 12, 14, 50, 52, 54, 56, 58, 60, 62, 64});
+    place.divisor = 16;
+    return place;
 }
+
+double crawlerCoefficient(const DeckGrid& w, double BB, double RB) { return crawlerPlacement(w, BB, RB).coefficient; }
 
 Maxima loadCoefficients(const Input& in, double NN, const Ordinates& eta, common::ReportSink& sink)
 {
@@ -176,38 +261,54 @@ Maxima loadCoefficients(const Input& in, double NN, const Ordinates& eta, common
         if (m > maximum)
             maximum = m;
     };
+    most.picture.method = "刚（铰）接板（梁）法";
+    most.picture.deck = deckSection(in);
     const long H = loadCases(in.N);
     for (long i = 1; i <= H; ++i) {
         const DeckGrid w(in, eta[i]);
+        BeamLoading drawn{i, w.nodes(), {}, {}};
+        for (long k = 1; k <= in.N; ++k)
+            drawn.atBeams.push_back(eta[i][k]);
         for (long l = 1; l <= static_cast<long>(in.loads.size()); ++l) {
-            double m = 0;
-            switch (in.loads[static_cast<std::size_t>(l - 1)]) {
+            const int code = in.loads[static_cast<std::size_t>(l - 1)];
+            Placement place;
+            LoadFamily family = LoadFamily::Crowd;
+            switch (code) {
             case crowd:
-                m = crowdCoefficient(w, in.BB, in.RB);
-                raise(most.mr, m);
+                place = crowdPlacement(w, in.BB, in.RB);
+                raise(most.mr, place.coefficient);
                 break;
             case vehicle10:
             case vehicle15:
             case vehicle20:
             case vehicleSuper20:
-                m = vehicleCoefficient(w, in.BB, in.RB, NN);
-                raise(most.mq, m);
+                place = vehiclePlacement(w, in.BB, in.RB, NN);
+                family = LoadFamily::Vehicle;
+                raise(most.mq, place.coefficient);
                 break;
             case trailer80:
             case trailer100:
             case trailer120:
-                m = trailerCoefficient(w, in.BB, in.RB);
-                raise(most.mg, m);
+                place = trailerPlacement(w, in.BB, in.RB);
+                family = LoadFamily::Trailer;
+                raise(most.mg, place.coefficient);
                 break;
             case crawler50:
-                m = crawlerCoefficient(w, in.BB, in.RB);
-                raise(most.mg, m);
+                place = crawlerPlacement(w, in.BB, in.RB);
+                family = LoadFamily::Crawler;
+                raise(most.mg, place.coefficient);
                 break;
             default:
                 continue;
             }
-            c[i][l] = m;
+            c[i][l] = place.coefficient;
+            // Within a family, the first class ticked names the picture; the
+            // classes of a family are placed alike and give the same value.
+            place.label = "M" + common::numberText(code) + "=" + common::numberText(common::cutTo(place.coefficient, 5));
+            drawn.placements.emplace(family, place);
+            most.picture.addFamily(family);
         }
+        most.picture.beams.push_back(std::move(drawn));
     }
 
     sink.appendLine("");

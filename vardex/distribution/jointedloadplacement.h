@@ -5,6 +5,7 @@
 // member's largest coefficient. Kerbs (inner sidewalk edges) lie at RB and
 // BB − RB.
 
+#include "deckpicture.h"
 #include "jointedplate.h"
 #include "jointforces.h"
 #include "reportsink.h"
@@ -25,15 +26,26 @@ public:
     // nearest point, halves to the even one. A point off the deck fails.
     double at(double g) const;
     long last() const { return G_; }
+    // The place of the grid point at(g) reads, in m from the deck centre.
+    double x(double g) const;
+    // The nodes the line is drawn through: the deck edges and the member centre lines.
+    const std::vector<drawing::Point>& nodes() const { return nodes_; }
 
 private:
     common::FixedArray<double, 0, 1010> w_;
     long G_;
+    std::vector<drawing::Point> nodes_;
 };
 
 // Crowd on both sidewalks: the positive area of the line under each
 // sidewalk divided by RB; 0 for sidewalks of 0.25 m or less.
 double crowdCoefficient(const DeckGrid& w, double BB, double RB);
+// The same with the sidewalks that carry crowd and, for the wheel and track
+// loads below, the governing place of every wheel or track point.
+Placement crowdPlacement(const DeckGrid& w, double BB, double RB);
+Placement vehiclePlacement(const DeckGrid& w, double BB, double RB, double NN);
+Placement trailerPlacement(const DeckGrid& w, double BB, double RB);
+Placement crawlerPlacement(const DeckGrid& w, double BB, double RB);
 // NN design vehicles side by side, with 0.78 for three lanes and 0.67 for
 // four; fewer loaded lanes govern where they give more.
 double vehicleCoefficient(const DeckGrid& w, double BB, double RB, double NN);
@@ -48,6 +60,8 @@ struct Maxima {
     double mr = 0;
     double mq = 0;
     double mg = 0;
+    // Every member's influence line and the placements of its coefficients.
+    DeckPictures picture;
 };
 
 // The coefficient section of the report and the running maxima: every

@@ -78,8 +78,9 @@ Results jointedPlate(const Input& in, double NN, common::ReportSink& sink)
 {
     writeInputEcho(sink, in, NN);
     const auto eta = influenceLines(in, sink);
-    const Maxima most = loadCoefficients(in, NN, *eta, sink);
-    return {common::cutTo(most.mr, 5), most.mq, common::cutTo(most.mg, 5), impactCoefficient(in.LL)};
+    Maxima most = loadCoefficients(in, NN, *eta, sink);
+    return {common::cutTo(most.mr, 5), most.mq, common::cutTo(most.mg, 5), impactCoefficient(in.LL),
+            std::move(most.picture)};
 }
 
 double impactCoefficient(double LL)

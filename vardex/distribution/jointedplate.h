@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "deckpicture.h"
 #include "reportsink.h"
 
 namespace distribution::jointed {
@@ -71,6 +72,7 @@ struct Results {
     double mq = 0;  // design vehicles, all digits
     double mg = 0;  // trailers and crawler, cut to five decimals
     double mu = 0;  // impact coefficient, cut to five decimals
+    DeckPictures picture;  // the members' influence lines and load placements
 };
 
 // The run after the lane count: input echo, influence lines, load placement

@@ -4,6 +4,7 @@
 // carriageway one load point at a time and the largest share a beam receives
 // is its coefficient; the crowd stands on both sidewalks. Lengths in m.
 
+#include "deckpicture.h"
 #include "orthotropicplate.h"
 
 namespace distribution {
@@ -24,6 +25,13 @@ struct PlacementCoefficients {
 // Placements are not tested against the plate: one that reaches a point
 // below 0 (a carriageway wider than the plate, a sidewalk wider than the
 // plate's overhang) or above 1950 fails the run; points beyond NP read 0.
+// The same placements with where every wheel, track point and crowd strip
+// stood when it gave its coefficient, in m from the plate's centre.
+struct LoadPlacements {
+    Placement vehicle, trailer, crawler, crowd;
+};
+LoadPlacements placements(const PlateOrdinates& eta, long i, double DX, double XB, double RB);
+
 PlacementCoefficients placeLoads(const PlateOrdinates& eta, long i, double DX, double XB, double RB);
 
 }  // namespace distribution

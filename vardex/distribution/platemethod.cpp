@@ -1,5 +1,6 @@
 #include "platemethod.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numbertext.h"
@@ -71,6 +72,47 @@ void appendOrdinateTable(common::ReportSink& sink, const PlateOrdinates& r)
     }
 }
 
+// The plate N·LB wide, the carriageway XB in its middle, a sidewalk RB wide
+// outside each kerb; beams drawn as blocks half as deep as wide.
+DeckSection deckSection(const PlateMethodInput& in, const PlateOrdinates& r)
+{
+    DeckSection d;
+    d.left = -r.B;
+    d.right = r.B;
+    d.kerbLeft = -in.XB / 2;
+    d.kerbRight = in.XB / 2;
+    // The sidewalks as placed, where they lie on the plate.
+    d.left = std::min(d.left, d.kerbLeft - in.RB);
+    d.right = std::max(d.right, d.kerbRight + in.RB);
+    for (long i = 1; i <= r.N; ++i)
+        d.beams.push_back(r.YB[i]);
+    d.beamWidth = in.plate.LB * 0.95;
+    d.beamDepth = in.plate.LB / 2;
+    return d;
+}
+
+// Beam i's line through its ordinate at every load point, as the ordinate
+// table prints them, and read off that line at the beams.
+BeamLoading beamLoading(const PlateOrdinates& r, long i, const LoadPlacements& placed)
+{
+    BeamLoading b;
+    b.beam = i;
+    for (long j = 1; j <= r.NP; ++j)
+        b.line.push_back({r.Y[static_cast<std::size_t>(j)], r.eta(i, j)});
+    for (long k = 1; k <= r.N; ++k)
+        b.atBeams.push_back(ordinateAt(b.line, r.YB[k]));
+    const auto label = [](const char* symbol, double c) { return std::string(symbol) + "=" + numberText(common::cutTo(c, 5)); };
+    b.placements[LoadFamily::Vehicle] = placed.vehicle;
+    b.placements[LoadFamily::Vehicle].label = label("MCQ", placed.vehicle.coefficient);
+    b.placements[LoadFamily::Trailer] = placed.trailer;
+    b.placements[LoadFamily::Trailer].label = label("MCG", placed.trailer.coefficient);
+    b.placements[LoadFamily::Crawler] = placed.crawler;
+    b.placements[LoadFamily::Crawler].label = label("MCL", placed.crawler.coefficient);
+    b.placements[LoadFamily::Crowd] = placed.crowd;
+    b.placements[LoadFamily::Crowd].label = label("MCR", placed.crowd.coefficient);
+    return b;
+}
+
 }  // namespace
 
 std::string coefficientRow(long i, double YB, const PlacementCoefficients& c)
@@ -81,7 +123,7 @@ std::string coefficientRow(long i, double YB, const PlacementCoefficients& c)
            numberText(common::cutTo(c.MCR, 5));
 }
 
-void orthotropicPlateMethod(const PlateMethodInput& in, bool detailed, common::ReportSink& sink)
+DeckPictures orthotropicPlateMethod(const PlateMethodInput& in, bool detailed, common::ReportSink& sink)
 {
     checkInputs(in);
     const PlateInput& p = in.plate;
@@ -105,9 +147,18 @@ void orthotropicPlateMethod(const PlateMethodInput& in, bool detailed, common::R
         appendOrdinateTable(sink, r);
     sink.appendLine("");
 
+    DeckPictures picture;
+    picture.method = "比拟正交异性板法";
+    picture.deck = deckSection(in, r);
+    for (LoadFamily f : {LoadFamily::Vehicle, LoadFamily::Trailer, LoadFamily::Crawler, LoadFamily::Crowd})
+        picture.addFamily(f);
     std::vector<PlacementCoefficients> coefficients;
-    for (long i = 1; i <= r.N; ++i)
-        coefficients.push_back(placeLoads(r, i, p.DX, in.XB, in.RB));
+    for (long i = 1; i <= r.N; ++i) {
+        LoadPlacements placed = placements(r, i, p.DX, in.XB, in.RB);
+        coefficients.push_back(
+            {placed.vehicle.coefficient, placed.trailer.coefficient, placed.crawler.coefficient, placed.crowd.coefficient});
+        picture.beams.push_back(beamLoading(r, i, placed));
+    }
 
     sink.appendLine("");
     sink.appendLine("       ＋ ＋ ＋ ＋  *   *   *  荷载横向分布系数   *   *   *   ＋ ＋ ＋ ＋  ");
@@ -117,6 +168,7 @@ void orthotropicPlateMethod(const PlateMethodInput& in, bool detailed, common::R
     for (long i = 1; i <= r.N; ++i)
         sink.appendLine(coefficientRow(i, r.YB[i], coefficients[static_cast<std::size_t>(i - 1)]));
     sink.appendLine("");
+    return picture;
 }
 
 }  // namespace distribution

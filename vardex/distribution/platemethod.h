@@ -22,8 +22,9 @@ struct PlateMethodInput {
 // be 0, DX and LB must be positive and N a whole number of at least 1;
 // otherwise InputRejected "请输入N、L、LB、JX及JY的数值、即不能为零！" titled
 // "输入出错". Every later failure throws RunFailure and keeps the lines
-// appended before it.
-void orthotropicPlateMethod(const PlateMethodInput& in, bool detailed, common::ReportSink& sink);
+// appended before it. Returns every beam's influence line and the placements
+// of its coefficients.
+DeckPictures orthotropicPlateMethod(const PlateMethodInput& in, bool detailed, common::ReportSink& sink);
 
 // One row of the coefficient table of beam i at YB.
 std::string coefficientRow(long i, double YB, const PlacementCoefficients& c);

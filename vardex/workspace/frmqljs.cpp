@@ -39,6 +39,7 @@ const WindowItem kWindowItems[] = {
     {"jmtx", "gjt", u"钢筋砼构件", "frmjmtx"},  {"hxfbxs", "pxsy", u"偏心受压法", "frmpxylf"},
     {"hxfbxs", "gjjb", u"刚铰接板法", "frmgjj"}, {"hxfbxs", "bnb", u"比拟板法", "frmbnbf"},
     {"hxfbxs", "ggyl", u"杠杆原理法", "frmggyl"},
+    {"hxfbxs", "tx", u"图示", "frmtx"},
     {"pjjs", "wjjl", u"弯矩剪力", "frmwjjl"},    {"pjjs", "hzzh", u"荷载组合", "frmhzzh"},
     {"pjjs", "jxl", u"受弯计算", "frmswgj"},     {"pjjs", "shouj", u"受剪计算", "frmjljs"},
     {"xxgf", "xgwj", u"作用效应", "frmxgwj"},    {"xxgf", "xgzh", u"作用组合", "frmxgzh"},
@@ -50,7 +51,7 @@ const WindowItem kWindowItems[] = {
 frmqljs::frmqljs(platform::Platform& platform)
     : platform_(platform),
       Text1(new widgets::ReportArea(this)),
-      workspace_{platform, windows_, *Text1}
+      workspace_{platform, windows_, *Text1, pictures_}
 {
     widgets::window(this, "frmqljs", QStringLiteral("Vardex"));
     Text1->setObjectName(QStringLiteral("Text1"));

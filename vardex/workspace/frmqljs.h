@@ -59,6 +59,7 @@ private:
     platform::Platform& platform_;
     WindowRegistry windows_;
     widgets::ReportArea* Text1;
+    LastPictures pictures_;
     Workspace workspace_;
     VardexProject project_{windows_, *this};
     platform::ProjectCommands projects_{platform_, project_, this};

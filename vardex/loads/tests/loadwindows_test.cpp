@@ -27,7 +27,8 @@ TEST(LoadWindows, StartingValuesFlowFromTheJointedPlateWindowThroughTheChain)
     platform::QtPlatform qt;
     vardex::WindowRegistry windows;
     common::ReportLines report;
-    vardex::Workspace ws{qt.services(), windows, report};
+    vardex::LastPictures pictures;
+    vardex::Workspace ws{qt.services(), windows, report, pictures};
     int plates = 0;
     windows.add(QStringLiteral("frmgjj"), [&plates] {
         ++plates;

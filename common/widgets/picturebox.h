@@ -1,0 +1,35 @@
+#pragma once
+// The one painter of pictures (picture.h): it scales a picture to a rectangle
+// of any device, a window, a printer page or an image.
+#include <QImage>
+#include <QWidget>
+
+#include "picture.h"
+
+class QPainter;
+
+namespace widgets {
+
+// Paints the picture into target, with a margin for its labels. Lines, marks
+// and text keep their size on the device, whatever the scale of the model.
+void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRectF& target);
+
+// The picture on a white image of the given size.
+QImage pictureImage(const drawing::Picture& picture, const QSize& size);
+
+// A picture control: shows its picture scaled to its size.
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* parent);
+    void setPicture(drawing::Picture picture);
+    const drawing::Picture& picture() const { return picture_; }
+    QSize sizeHint() const override { return {640, 420}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    drawing::Picture picture_;
+};
+
+}  // namespace widgets
