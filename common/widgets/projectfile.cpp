@@ -175,6 +175,10 @@ void forgetResults(QWidget* window)
 
 }  // namespace
 
+static bool isStored(const QWidget* window) { return !window->property("projectNotStored").toBool(); }
+
+void notStored(QWidget* window) { window->setProperty("projectNotStored", true); }
+
 void onRestore(QWidget* window, std::function<void()> forgetResults)
 {
     new RestoreHook(window, std::move(forgetResults));
@@ -184,7 +188,7 @@ QByteArray save(Host& host)
 {
     QJsonObject windows;
     for (const QString& name : host.windowNames()) {
-        if (QWidget* w = host.existing(name)) {
+        if (QWidget* w = host.existing(name); w && isStored(w)) {
             const QJsonObject controls = saveWindow(w);
             if (!controls.isEmpty())
                 windows[name] = controls;
@@ -245,7 +249,7 @@ std::variant<Project, QString> read(const QByteArray& bytes, Host& host)
             probe = host.probe(it.key());
             window = probe.get();
         }
-        if (!window)
+        if (!window || !isStored(window))
             return QStringLiteral("本程序没有窗口“%1”。").arg(it.key());
         const QJsonObject controls = it->toObject();
         for (auto c = controls.begin(); c != controls.end(); ++c)

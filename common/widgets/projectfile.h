@@ -68,6 +68,10 @@ std::variant<Project, QString> read(const QByteArray& bytes, Host& host);
 // is replaced.
 void restore(const Project& project, Host& host);
 
+// A window whose controls only choose what to look at (a picture of the last
+// run): it holds no inputs, so a project neither stores nor restores it.
+void notStored(QWidget* window);
+
 // What a window forgets of its earlier runs when its inputs are restored,
 // beyond its result fields (kept values, result labels, result lists).
 void onRestore(QWidget* window, std::function<void()> forgetResults);

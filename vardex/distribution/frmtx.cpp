@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "forms.h"
+#include "projectfile.h"
 #include "picturebox.h"
 #include "platform.h"
 #include "reportcommands.h"
@@ -40,6 +41,8 @@ void fill(QComboBox* list, const QStringList& entries)
 frmtx::frmtx(Workspace& workspace) : QWidget(nullptr, Qt::Window), workspace_(workspace)
 {
     widgets::window(this, "frmtx", QStringLiteral("图示"));
+    // Its lists choose what to look at in the last run: nothing a project keeps.
+    project::notStored(this);
     cbolh = widgets::fixedList(this, "cbolh", {});
     cbohz = widgets::fixedList(this, "cbohz", {});
     cmddy = widgets::button(this, "cmddy", QStringLiteral("打印"));
