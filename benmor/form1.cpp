@@ -25,17 +25,26 @@ namespace {
 
 // The list box as the place the run adds its items to, one at a time.
 //
-// The list view lays out every item again after each insertion, asking each
-// for its size. Measured from its text every time, that makes each run cost
-// as much as the whole list holds: 2,000 runs without clearing took minutes.
-// Each item is measured once, when it is added, and keeps its size.
+// The list view lays out every item again after each insertion. Asking each
+// item for its size there makes every run cost as much as the whole list
+// holds (2,000 runs without clearing took minutes, and measured sizes still
+// made a run on a long list cost about 1.5 times one on an empty list). The
+// list therefore has uniform item sizes (List1 below): the view asks the last
+// item only. Each item is measured once, when it is added, and is given the
+// size of the largest item so far (the previous item holds it), so that the
+// last item's size is the widest text's width, the horizontal extent the list
+// had with sizes of their own, and the tallest line's height, which is every
+// line's in the list's fixed-pitch font.
 class ListItems : public common::ReportSink {
 public:
     explicit ListItems(QListWidget* list) : list_(list) {}
     void appendLine(std::string_view text) override
     {
         auto* item = new QListWidgetItem(widgets::qs(text), list_);
-        item->setSizeHint(list_->sizeHintForIndex(list_->indexFromItem(item)));
+        QSize size = list_->sizeHintForIndex(list_->indexFromItem(item));
+        if (const int count = list_->count(); count > 1)
+            size = size.expandedTo(list_->item(count - 2)->sizeHint());
+        item->setSizeHint(size);
     }
 
 private:
@@ -142,6 +151,8 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     List1 = new QListWidget(central);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFixedHeight(112);
+    // Laid out in the size of the last item (ListItems gives it the largest).
+    List1->setUniformItemSizes(true);
     // The result lines are laid out in columns with blanks.
     List1->setFont(widgets::fixedPitchChineseFont(QFont().pointSizeF()));
     outer->addWidget(List1);

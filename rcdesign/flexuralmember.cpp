@@ -60,10 +60,25 @@ void dropSizesNotRolled(BarCounts& counts)
 
 bool impossibleSection(const FlexuralInput& in, bool check)
 {
-    // H ≤ a compares the effective depth with 0 without forming it: no overflow.
+    // Covers first: with a ≥ 0, H ≤ a compares the effective depth with 0
+    // without forming it, and H − a below cannot overflow.
+    if (in.a < 0 || in.aPrime < 0 || in.H <= in.a)
+        return true;
     const double lengths[] = {in.B, in.H, in.B1, in.H1, in.B2, in.H2};
-    return in.H <= in.a || std::any_of(std::begin(lengths), std::end(lengths), [](double v) { return v < 0; }) ||
-           in.nPrime < 0 || (check && in.n < 0);
+    if (std::any_of(std::begin(lengths), std::end(lengths), [](double v) { return v < 0; }) || in.nPrime < 0 ||
+        (check && in.n < 0))
+        return true;
+    // The compression steel and the compression flange must lie above the
+    // tension steel: a compression steel below it has a negative lever arm
+    // (the design then takes the required compression steel as none and
+    // reports too little tension steel), and a flange reaching below it lets
+    // the check place the compression zone there (beyond 2·h0 the resisting
+    // moment changes sign).
+    // In cm as prepare() forms them, so that a′ = h0 compares equal here too.
+    // Lengths too large for cm overflow to inf or NaN and are left to the run.
+    const double h0 = in.H * 100 - in.a * 100;
+    const double flange = in.M >= 0 ? in.H1 : in.kind != SectionKind::T ? in.H2 : 0;
+    return in.aPrime * 100 > h0 || flange * 100 > h0;
 }
 
 FlexuralSection prepare(const FlexuralInput& in)

@@ -72,11 +72,15 @@ struct FlexuralSection {
 };
 
 // A section that no design or check can be made for: the tension steel at or
-// above the compression face (h0 = H − a not above 0), a negative width,
-// height or flange dimension (hidden flange fields included: the calculation
-// reads them), or a negative number of given bars (the tension bars only in a
-// check, the only mode that reads them). Run on such inputs the formulas give
-// negative steel areas and bar counts.
+// above the compression face (h0 = H − a not above 0), a negative cover a or
+// a′ (steel outside the section), a negative width, height or flange
+// dimension (hidden flange fields included: the calculation reads them), a
+// negative number of given bars (the tension bars only in a check, the only
+// mode that reads them), the compression steel below the tension steel
+// (a′ > h0), or a compression flange (the one prepare() picks by the sign of
+// the moment) thicker than h0. Run on such inputs the formulas give negative
+// steel areas and bar counts, too little steel, or a resisting moment of the
+// wrong sign.
 bool impossibleSection(const FlexuralInput& input, bool check);
 
 // Materials, lengths in cm, compression flange and sign. A moment of 0 counts

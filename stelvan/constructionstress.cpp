@@ -49,6 +49,27 @@ NeutralAxis tee(double n, double b, double h0, double hi, double bi, double Ag)
     return {x, checked(bi * x * x * x / 3 - (bi - b) * web * web * web / 3 + nAg * (h0 - x) * (h0 - x))};
 }
 
+// Inputs for which the cracked-section check means nothing, though the
+// formulas may still give numbers: the tension steel at or above the
+// compression face (h0 = h − a not above 0) or outside the section (a < 0),
+// no tension steel (the cracked section then carries no moment), a width
+// not above 0, and a hogging moment (the formulas take the compression zone
+// at the face a′ is measured from; under a hogging moment it lies at the
+// other face, and a T's flange would be in tension, so the stresses found
+// are not those of the section: such a section is checked turned over, with
+// a sagging moment). A rectangle also needs Ag′ and a′ of at least 0; a T a
+// flange of positive width and of a thickness of at least 0. Inputs a member
+// does not read are not judged.
+bool meaningless(const StressInput& in)
+{
+    // a ≥ 0 first: h − a/100 then cannot overflow.
+    if (in.a < 0 || in.h <= in.a / 100 || in.Ag <= 0 || in.b <= 0 || in.M < 0)
+        return true;
+    if (in.member == Member::Rectangle)
+        return in.AgPrime < 0 || in.aPrime < 0;
+    return in.hi < 0 || in.bi <= 0;
+}
+
 }  // namespace
 
 Allowables allowables(std::string_view concrete, std::string_view steel)
@@ -59,7 +80,7 @@ Allowables allowables(std::string_view concrete, std::string_view steel)
 
 Stresses constructionStress(const Allowables& allowed, const StressInput& in)
 {
-    if (in.member == Member::None)
+    if (in.member == Member::None || meaningless(in))
         throw common::InputRejected(kCheckInputs, kCheckInputsTitle);
 
     const double n = allowed.n;
@@ -79,8 +100,7 @@ Stresses constructionStress(const Allowables& allowed, const StressInput& in)
     s.sigmaG = stress(n * M * (h0 - x));
     if (in.member == Member::Rectangle)
         s.sigmaGPrime = stress(n * M * (x - aPrime));
-    // Magnitudes: the stresses of a hogging moment come out negative, and
-    // they load the section no less for their sign.
+    // Magnitudes: a compression steel below the neutral axis is in tension.
     s.passed = std::abs(s.sigmaH) <= allowed.sigmaH && std::abs(s.sigmaG) <= allowed.sigmaG &&
                std::abs(s.sigmaGPrime) <= allowed.sigmaG;
     return s;

@@ -53,8 +53,11 @@ struct Stresses {
     bool passed = false;     // every magnitude within its allowable stress
 };
 
-// No member type chosen: common::InputRejected with kCheckInputs titled
-// kCheckInputsTitle. A zero width, flange width or moment of inertia, the
+// No member type chosen, or inputs the check means nothing for (h0 = h − a
+// not above 0, a < 0, Ag not above 0, b not above 0, a negative moment; a
+// rectangle's negative Ag′ or a′; a T's flange width not above 0 or negative
+// flange thickness): common::InputRejected with kCheckInputs titled
+// kCheckInputsTitle, before anything is worked out. A zero width, flange width or moment of inertia, the
 // square root of a negative number or an overflow: common::RunFailure.
 Stresses constructionStress(const Allowables& allowed, const StressInput& in);
 

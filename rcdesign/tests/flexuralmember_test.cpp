@@ -193,9 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Ag' = (1250·480 − 14.5·30·30.25·39.875)/340/51 = 4.3425, AGL = 14.5·30·30.25/340 + Ag'.
         DesignCase{"CompressionSteelNeeded", withCompressionBars(rectangle(480), 0, 0, 0.04), 43.04, 4.34,
                    {39, 28, 22, 17, 14, 12, 0, 9, 8, 0, 6, 6}, {4, 3, 3, 2, 2, 2, 0, 1, 1, 0, 1, 1}},
-        // The same with a' beyond h0: the required Ag' comes out negative and is none.
-        DesignCase{"CompressionSteelNegative", withCompressionBars(rectangle(480), 0, 0, 0.7), 38.70, 0,
-                   {35, 26, 20, 16, 13, 11, 0, 8, 7, 0, 6, 5}, none},
         // Two D20 given at a' = 4 cm: x = 4.945 < 2a', so the lesser of A1 = 47.077 (no
         // compression steel, x0 = 5.7165) and A2 = 1250·1500/340/116 = 47.541.
         DesignCase{"GivenBarsBelowZoneA1", withCompressionBars(tBeam(1500), 2, 20, 0.04), 47.08, 6.28,
@@ -309,7 +306,34 @@ TEST(ImpossibleSection, RefusesWhatWouldDesignNegativeSteel)
         {"n' < 0", [](FlexuralInput& in) { in.nPrime = -2, in.dPrime = 20; }, true, true},
         {"n < 0, read by the check only", [](FlexuralInput& in) { in.n = -4, in.d = 20; }, false, true},
         {"negative moment", [](FlexuralInput& in) { in.M = -150; }, false, false},
-        {"negative diameters and a'", [](FlexuralInput& in) { in.d = -20, in.dPrime = -20, in.aPrime = -0.1; },
+        {"negative diameters", [](FlexuralInput& in) { in.d = -20, in.dPrime = -20; }, false, false},
+        // Steel outside the section.
+        {"a < 0", [](FlexuralInput& in) { in.a = -0.05; }, true, true},
+        {"a' < 0", [](FlexuralInput& in) { in.aPrime = -0.1; }, true, true},
+        // a' = 70 cm beyond h0 = 55 cm under 480 kN·m: the required Ag' came
+        // out negative and was taken as none, and the design reported 38.70 cm²
+        // of tension steel where the section needs 43.04 and 4.34 cm².
+        {"a' beyond h0", [](FlexuralInput& in) { in.M = 480, in.aPrime = 0.7; }, true, true},
+        {"a' a hair beyond h0", [](FlexuralInput& in) { in.a = 0.1, in.aPrime = 0.5001; }, true, true},
+        {"a' = h0 (a failure of the run)", [](FlexuralInput& in) { in.a = 0.1, in.aPrime = 0.5; }, false, false},
+        // The compression flange 1.0 × 1.2 m of a T with a 0.3 m web, h0 = 55 cm,
+        // 30 kN·m (within Mmax = 14.5·(0.5·30·55² + 70·120·(55 − 60))/1250 = 39.15),
+        // 64 D32 (514.72 cm² at 320 MPa, below 14.5·100·120/320 = 543.75: zone in
+        // the flange): x = 113.59 > 2·h0 and MP = 14.5·100·x·(55 − x/2)/1250 =
+        // −236.72, reported as reaching the moment.
+        {"flange thicker than 2·h0", [](FlexuralInput& in) {
+             in.kind = SectionKind::T, in.B1 = 1.0, in.H1 = 1.2, in.M = 30, in.n = 64, in.d = 32; }, true, true},
+        {"flange reaching below the steel", [](FlexuralInput& in) { in.kind = SectionKind::T, in.a = 0.1, in.H1 = 0.5001; },
+         true, true},
+        {"flange down to the steel", [](FlexuralInput& in) { in.kind = SectionKind::T, in.a = 0.1, in.H1 = 0.5; }, false,
+         false},
+        // The lower flange is compressed by a negative moment, except in a T.
+        {"lower flange below the steel, negative moment", [](FlexuralInput& in) { in.M = -150, in.H2 = 0.6; },
+         true, true},
+        {"lower flange below the steel, positive moment", [](FlexuralInput& in) { in.H2 = 0.6; }, false, false},
+        {"T, lower flange below the steel, negative moment",
+         [](FlexuralInput& in) { in.kind = SectionKind::T, in.M = -150, in.H2 = 0.6; }, false, false},
+        {"upper flange below the steel, negative moment", [](FlexuralInput& in) { in.M = -150, in.H1 = 0.6; },
          false, false},
     };
     for (const auto& c : cases) {
@@ -322,10 +346,11 @@ TEST(ImpossibleSection, RefusesWhatWouldDesignNegativeSteel)
 
 TEST(ImpossibleSection, WhatItLetsThroughNeverDesignsNegativeSteel)
 {
-    // Every combination of awkward but possible values: shallow depths,
-    // compression steel below the tension steel, flanges narrower than the
-    // web, many given bars, moments of both signs. Each run either stops or
-    // reports areas, counts and ratios of at least 0.
+    // Every combination of awkward values: shallow depths, compression steel
+    // or flanges below the tension steel (refused), flanges narrower than the
+    // web, many given bars, moments of both signs. Each run that is not
+    // refused either stops or reports areas, counts and ratios of at least 0
+    // and a resisting moment with the sign of the moment.
     const double depths[] = {1e-4, 0.02, 0.55};  // h0, m (H = h0 + 0.05)
     const double widths[] = {0.01, 0.3};
     const double flanges[] = {0, 0.005, 1.2};
@@ -348,7 +373,8 @@ TEST(ImpossibleSection, WhatItLetsThroughNeverDesignsNegativeSteel)
                                 in = withCompressionBars(in, nPrime, 22, aPrime);
                                 in = withTensionBars(in, 3, 25);
                                 in.M = M;
-                                ASSERT_FALSE(impossibleSection(in, true));
+                                if (impossibleSection(in, true))
+                                    continue;
                                 try {
                                     const FlexuralSection s = prepare(in);
                                     checkSectionSize(s);
@@ -367,11 +393,12 @@ TEST(ImpossibleSection, WhatItLetsThroughNeverDesignsNegativeSteel)
                                         EXPECT_GE(d.compressionBars[k], 0) << where;
                                     }
                                     EXPECT_GE(c.U, 0) << where;
+                                    EXPECT_GE(c.MP * (M < 0 ? -1 : 1), 0) << where;
                                 } catch (const common::InputRejected&) {
                                 } catch (const common::RunFailure&) {
                                 }
                             }
-    EXPECT_GT(completed, 500);
+    EXPECT_GT(completed, 250);
 }
 
 // --- Check -------------------------------------------------------------------

@@ -27,13 +27,6 @@ const Case kCases[] = {
     // The same with 4 cm² of compression steel at 4 cm: x = 0.16881 m.
     {"RectangleBothSteels", k25II, {Member::Rectangle, 12.566, 4, 5, 4, 0.6, 0.3, 0, 0, 80},
      5690.355, 128489.523, 43420.417, true},
-    // Hogging: the stresses are negative and cut towards minus infinity.
-    {"RectangleHoggingWithinLimits", k25II, {Member::Rectangle, 12.566, 4, 5, 4, 0.6, 0.3, 0, 0, -80},
-     -5690.356, -128489.524, -43420.418, true},
-    // A hogging moment 2.5 times that is beyond every allowable stress in
-    // magnitude, though below each of them with its sign.
-    {"RectangleHoggingBeyondLimits", k25II, {Member::Rectangle, 12.566, 4, 5, 4, 0.6, 0.3, 0, 0, -200},
-     -14225.888, -321223.809, -108551.044, false},
     // A deep axis from heavy tension steel puts σg′ above σg; an allowable
     // steel stress between the two fails on the compression steel alone.
     {"CompressionSteelAloneFails", {11000, 10, 22000}, {Member::Rectangle, 80, 20, 5, 4, 0.6, 0.3, 0, 0, 80},
@@ -72,15 +65,84 @@ TEST_P(ConstructionStress, MatchesTheHandCalculation)
 INSTANTIATE_TEST_SUITE_P(Sections, ConstructionStress, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(ConstructionStressFailures, NoMemberTypeAsksToCheckTheInputs)
+TEST(ConstructionStressFailures, MeaninglessInputsAreRefusedWithTheInputMessage)
 {
-    try {
-        constructionStress(k25II, {Member::None, 12.566, 0, 5, 0, 0.6, 0.3, 0, 0, 80});
-        FAIL() << "a run without a member type was accepted";
-    } catch (const common::InputRejected& rejected) {
-        EXPECT_EQ(rejected.text(), "请检查输入的原始数据后再试试");
-        EXPECT_EQ(rejected.title(), "问题提示");
+    const StressInput rectangle{Member::Rectangle, 12.566, 4, 5, 4, 0.6, 0.3, 0, 0, 80};
+    const StressInput tee{Member::T, 12.566, 0, 6, 0, 1.0, 0.2, 0.2, 1.6, 300};
+    const struct {
+        const char* what;
+        StressInput in;
+        void (*change)(StressInput&);
+    } cases[] = {
+        {"no member type", rectangle, [](StressInput& in) { in.member = Member::None; }},
+        {"empty fields", StressInput{Member::Rectangle}, [](StressInput&) {}},
+        // h = 0.03, a = 5 cm: h0 = −0.02 m. With 1 kN·m the old run found
+        // x = −0.00582 m, I = 1.0905e-5 m⁴ and every stress within its
+        // allowable (σg′ = −42017 kPa): "通过！" for a section with no depth.
+        {"h0 < 0", rectangle, [](StressInput& in) { in.h = 0.03, in.M = 1; }},
+        {"h0 = 0", rectangle, [](StressInput& in) { in.h = 0.05; }},
+        {"T, h0 < 0", tee, [](StressInput& in) { in.h = 0.05; }},
+        {"a < 0, steel outside the section", rectangle, [](StressInput& in) { in.a = -5; }},
+        {"no tension steel", rectangle, [](StressInput& in) { in.Ag = 0; }},
+        {"negative tension steel", rectangle, [](StressInput& in) { in.Ag = -12.566; }},
+        {"zero width", rectangle, [](StressInput& in) { in.b = 0; }},
+        {"negative width", rectangle, [](StressInput& in) { in.b = -0.3; }},
+        {"T, negative web width", tee, [](StressInput& in) { in.b = -0.2; }},
+        // A hogging moment compresses the other face: the old run gave the
+        // magnitudes of the sagging stresses (128489.524 within 185000 for
+        // −80 kN·m) while the 4 cm² at the top then carries the tension.
+        {"hogging moment", rectangle, [](StressInput& in) { in.M = -80; }},
+        {"T, hogging moment", tee, [](StressInput& in) { in.M = -300; }},
+        {"negative compression steel", rectangle, [](StressInput& in) { in.AgPrime = -4; }},
+        {"negative a′", rectangle, [](StressInput& in) { in.aPrime = -4; }},
+        {"T, zero flange width", tee, [](StressInput& in) { in.bi = 0; }},
+        {"T, negative flange width", tee, [](StressInput& in) { in.bi = -1.6; }},
+        {"T, negative flange thickness", tee, [](StressInput& in) { in.hi = -0.2; }},
+    };
+    for (const auto& c : cases) {
+        StressInput in = c.in;
+        c.change(in);
+        try {
+            constructionStress(k25II, in);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const common::InputRejected& rejected) {
+            EXPECT_EQ(rejected.text(), "请检查输入的原始数据后再试试") << c.what;
+            EXPECT_EQ(rejected.title(), "问题提示") << c.what;
+        }
     }
+}
+
+TEST(ConstructionStressFailures, BoundaryInputsAreStillChecked)
+{
+    const StressInput rectangle{Member::Rectangle, 12.566, 4, 5, 4, 0.6, 0.3, 0, 0, 80};
+    const StressInput tee{Member::T, 12.566, 0, 6, 0, 1.0, 0.2, 0.2, 1.6, 300};
+    const struct {
+        const char* what;
+        StressInput in;
+        void (*change)(StressInput&);
+    } cases[] = {
+        {"no moment", rectangle, [](StressInput& in) { in.M = 0; }},
+        {"no cover", rectangle, [](StressInput& in) { in.a = 0; }},
+        {"h0 a hair above 0", rectangle, [](StressInput& in) { in.h = 0.0501; }},
+        {"no compression steel", rectangle, [](StressInput& in) { in.AgPrime = 0, in.aPrime = 0; }},
+        // A T reads neither Ag′ nor a′, a rectangle neither flange field.
+        {"T, negative compression steel fields", tee, [](StressInput& in) { in.AgPrime = -4, in.aPrime = -4; }},
+        {"rectangle, negative flange fields", rectangle, [](StressInput& in) { in.hi = -1, in.bi = -1; }},
+        {"T, no flange thickness", tee, [](StressInput& in) { in.hi = 0; }},
+    };
+    for (const auto& c : cases) {
+        StressInput in = c.in;
+        c.change(in);
+        EXPECT_NO_THROW(constructionStress(k25II, in)) << c.what;
+    }
+    // No moment, no stress: every stress 0 and the check passes.
+    StressInput unloaded = rectangle;
+    unloaded.M = 0;
+    const Stresses s = constructionStress(k25II, unloaded);
+    EXPECT_EQ(s.sigmaH, 0);
+    EXPECT_EQ(s.sigmaG, 0);
+    EXPECT_EQ(s.sigmaGPrime, 0);
+    EXPECT_TRUE(s.passed);
 }
 
 TEST(ConstructionStressFailures, RunTimeErrorsFailTheRun)
@@ -90,12 +152,8 @@ TEST(ConstructionStressFailures, RunTimeErrorsFailTheRun)
         Allowables allowed;
         StressInput in;
     } cases[] = {
-        {"zero width", k25II, {Member::Rectangle, 12.566, 0, 5, 0, 0.6, 0, 0, 0, 80}},
-        {"empty fields", k25II, {Member::Rectangle}},
         // "60号" has no modular ratio: x = 0 and I = 0.
         {"no modular ratio", allowables("60号", "Ⅱ级"), {Member::Rectangle, 12.566, 0, 5, 0, 0.6, 0.3, 0, 0, 80}},
-        {"zero flange width", k25II, {Member::T, 12.566, 0, 6, 0, 1.0, 0.2, 0.2, 0, 300}},
-        {"negative discriminant", k25II, {Member::Rectangle, 12.566, 0, 5, 0, 0.6, -0.3, 0, 0, 80}},
         {"overflow", k25II, {Member::Rectangle, 12.566, 0, 5, 0, 0.6, 0.3, 0, 0, 1e306}},
     };
     for (const auto& c : cases)
