@@ -257,13 +257,8 @@ QList<QAction*> Fuzzer::runCommands(QWidget* w) const
 
 bool Fuzzer::ensureShown(Target& t)
 {
-    if (!t.window) {
-        startProgram();
-        const auto it = std::find_if(targets_.begin(), targets_.end(), [&t](const Target& x) { return x.name == t.name; });
-        if (it == targets_.end())
-            return false;
-        t = *it;
-    }
+    if (!t.window)
+        return false;
     if (!t.window->isVisible()) {
         if (t.opener) {
             QAction* opener = t.opener;
@@ -373,10 +368,20 @@ Fault Fuzzer::runCase(Target& t, long number, Tally& tally)
 {
     // Each case draws from its own stream, so a case can be replayed alone.
     Rng rng(options_.seed * 0x9E3779B97F4A7C15ULL ^ qHash(name_ + t.name) ^ static_cast<quint64>(number));
-    if (!t.window)
-        ensureShown(t);
+    if (!t.window) {
+        // Closed by an earlier case: the program starts afresh first.
+        startProgram();
+        const auto it = std::find_if(targets_.begin(), targets_.end(), [&t](const Target& x) { return x.name == t.name; });
+        if (it == targets_.end())
+            return QStringLiteral("the window is gone after a restart");
+        t = *it;
+    }
     const QByteArray what = QStringLiteral("%1 %2, case %3 of seed %4").arg(name_, t.name).arg(number).arg(options_.seed).toUtf8();
     watchdog_.arm(what.constData(), options_.wallMs, 2 * options_.limitMs);
+    struct Disarm {
+        Watchdog& w;
+        ~Disarm() { w.disarm(); }
+    } disarm{watchdog_};
     caseScript_.clear();
     record(QStringLiteral("# ") + QString::fromUtf8(what));
     shown_.clear();
@@ -416,7 +421,7 @@ Fault Fuzzer::runCase(Target& t, long number, Tally& tally)
         bool pick = false;
         if (engineering && ruled && !rule->texts.isEmpty()) {
             text = rule->texts.at(std::uniform_int_distribution<int>(0, static_cast<int>(rule->texts.size()) - 1)(rng));
-        } else if (engineering && ruled && !(c && rule->low == 0 && rule->high == 0)) {
+        } else if (engineering && ruled) {
             text = engineeringText(rng, rule->low, rule->high, rule->decimals);
         } else if (c && c->count() > 0 && (engineering || !c->isEditable() || std::bernoulli_distribution(pickShare)(rng))) {
             pick = true;
@@ -479,7 +484,6 @@ Fault Fuzzer::runCase(Target& t, long number, Tally& tally)
     }
     settle();
     const double spent = cpuMs() - started;
-    watchdog_.disarm();
     tally.slowestMs = std::max(tally.slowestMs, spent);
     ++tally.runs;
     for (const auto& c : watches)

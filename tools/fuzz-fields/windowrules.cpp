@@ -144,8 +144,6 @@ const WindowRules* RuleBook::find(const QString& program, const QString& window)
             if (p.size() >= 2 && p[1].trimmed() == u"=") {
                 for (qsizetype k = 2; k < p.size(); ++k)
                     in.texts << p[k].trimmed();
-            } else if (p.size() == 2 && p[1].trimmed() == u"entries") {
-                // a list: one of its own entries
             } else if (p.size() == 3 || p.size() == 4) {
                 const NumberRange v = range(p[1].trimmed(), p[2].trimmed());
                 if (std::isinf(v.low) || std::isinf(v.high))
@@ -159,7 +157,7 @@ const WindowRules* RuleBook::find(const QString& program, const QString& window)
                     badLine(path, number, QStringLiteral("decimals: 0 to 6"));
             } else {
                 badLine(path, number, QStringLiteral("expected: input NAME | LOW | HIGH [| DECIMALS], "
-                                                     "input NAME | = | TEXT | TEXT ... or input NAME | entries"));
+                                                     "or input NAME | = | TEXT | TEXT ..."));
             }
             if (name.isEmpty())
                 badLine(path, number, QStringLiteral("an input needs a control name"));

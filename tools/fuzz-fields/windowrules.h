@@ -1,6 +1,7 @@
 #pragma once
 // What the harness knows about one calculator window, read from its rules
-// file (rules/PROGRAM.WINDOW.txt beside the harness; see rules/README.txt):
+// file (rules/PROGRAM.WINDOW.txt beside the harness; the format is in the README,
+// "Fuzz run"):
 // the messages the window may show, each by its title and text; the message
 // that closes a completed run; the numbers that must stay within a physical
 // range after a completed run (fields, labels, list items, report lines);
@@ -49,8 +50,8 @@ struct WindowRules {
     };
     QList<LineRule> listItems, reportLines;
 
-    // Plausible engineering inputs: a range of values for a text field, or
-    // texts to choose from (for a list: its entries when none are given).
+    // Plausible engineering inputs: a range of values for a field, or texts
+    // to choose from. A list the rules do not name gets one of its entries.
     struct Input {
         double low = 0, high = 0;
         int decimals = 2;
