@@ -540,15 +540,13 @@ Fault Fuzzer::runCase(Target& t, long number, Tally& tally)
                     return QStringLiteral("the report %1 has the line \"%2\"").arg(nameIn(top, area), b.text());
         }
     }
-    return completed ? judge(t, w, completed, listSizes) : Fault();
+    return completed ? judge(t, w, listSizes) : Fault();
 }
 
 // After a completed run: every number the window's rules bound, in its
 // fields, labels, the list items and report lines the run added.
-Fault Fuzzer::judge(const Target& t, QWidget* w, bool completed, const QMap<QObject*, int>& listSizes) const
+Fault Fuzzer::judge(const Target& t, QWidget* w, const QMap<QObject*, int>& listSizes) const
 {
-    if (!completed)
-        return {};
     const WindowRules& rules = *t.rules;
     for (auto f = rules.fields.cbegin(); f != rules.fields.cend(); ++f) {
         const QObject* o = w->findChild<QObject*>(f.key());

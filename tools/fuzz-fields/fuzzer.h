@@ -73,7 +73,8 @@ private:
     bool ensureShown(Target& t);
     Fault checkRules(const Target& t) const;
     Fault runCase(Target& t, long number, Tally& tally);
-    Fault judge(const Target& t, QWidget* w, bool completed, const QMap<QObject*, int>& listSizes) const;
+    // After a completed run: the numbers the window's rules bound.
+    Fault judge(const Target& t, QWidget* w, const QMap<QObject*, int>& listSizes) const;
     // Records a scenario command and carries it out; a question or dialog it
     // raises is answered (No, cancel) in the record before the command.
     void act(const QString& command, const std::function<void()>& action);
