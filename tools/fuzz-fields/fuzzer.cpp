@@ -394,10 +394,17 @@ Fault Fuzzer::runCase(Target& t, long number, Tally& tally)
     for (QCheckBox* box : usable<QCheckBox>(w))
         if (std::uniform_int_distribution<int>(0, 1)(rng) != static_cast<int>(box->isChecked()))
             act(QStringLiteral("click ") + nameIn(w, box), [box] { box->click(); });
+    // Option groups in the order of their first option (not by address, so
+    // that a seed draws the same choices in every run).
+    QList<QWidget*> frames;
     QMap<QWidget*, QList<QRadioButton*>> groups;
-    for (QRadioButton* r : usable<QRadioButton>(w))
+    for (QRadioButton* r : usable<QRadioButton>(w)) {
+        if (!groups.contains(r->parentWidget()))
+            frames << r->parentWidget();
         groups[r->parentWidget()] << r;
-    for (const QList<QRadioButton*>& group : std::as_const(groups)) {
+    }
+    for (QWidget* frame : std::as_const(frames)) {
+        const QList<QRadioButton*>& group = groups[frame];
         QRadioButton* r = group.at(std::uniform_int_distribution<int>(0, static_cast<int>(group.size()) - 1)(rng));
         if (!r->isChecked() && r->isVisible() && r->isEnabled())
             act(QStringLiteral("click ") + nameIn(w, r), [r] { r->click(); });
