@@ -53,6 +53,19 @@ QString plausibleText(Rng& rng)
     return QString::fromLatin1(oneOf(rng, thresholds));
 }
 
+QString engineeringText(Rng& rng, double low, double high, int decimals)
+{
+    const double v = real(rng, low, high);
+    QString text = QString::number(v, 'f', decimals);
+    if (decimals > 0 && uniform(rng, 0, 1)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
 QString hostileText(Rng& rng)
 {
     static const char* const signs[] = {"-", "+", "-0", "+0", "-.", "--1", "+-2", "-0.0", "- 5", "-e5"};
