@@ -47,7 +47,8 @@ std::map<QString, QString> snapshot()
 {
     std::map<QString, QString> seen;
     for (QWidget* window : scenario::programWindows()) {
-        if (!window->isVisible())
+        // A picture viewer holds no inputs: projects leave it alone.
+        if (!window->isVisible() || window->property("projectNotStored").toBool())
             continue;
         for (QWidget* w : window->findChildren<QWidget*>()) {
             const QString key = window->objectName() + u'.' + w->objectName();
