@@ -3,11 +3,17 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <functional>
+
 #include "platform.h"
 
 namespace platform {
 
-bool printCopies(Platform& platform, QWidget* parent, const QString& text)
+namespace {
+
+// The print dialog, then the copies asked for, all in one job; false when the
+// dialog is cancelled or the printer fails.
+bool printEachCopy(Platform& platform, QWidget* parent, const std::function<bool(PrintJob&)>& printCopy)
 {
     const auto copies = platform.dialogs.print(parent);
     if (!copies)
@@ -15,26 +21,28 @@ bool printCopies(Platform& platform, QWidget* parent, const QString& text)
     const auto job = platform.printer.startJob();
     if (!job)
         return false;
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
     for (int copy = 0; copy < *copies; ++copy)
-        for (const QString& line : lines)
-            if (!job->printLine(line))
-                return false;
+        if (!printCopy(*job))
+            return false;
     return job->end();
+}
+
+}  // namespace
+
+bool printCopies(Platform& platform, QWidget* parent, const QString& text)
+{
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    return printEachCopy(platform, parent, [&lines](PrintJob& job) {
+        for (const QString& line : lines)
+            if (!job.printLine(line))
+                return false;
+        return true;
+    });
 }
 
 bool printPicture(Platform& platform, QWidget* parent, const drawing::Picture& picture)
 {
-    const auto copies = platform.dialogs.print(parent);
-    if (!copies)
-        return false;
-    const auto job = platform.printer.startJob();
-    if (!job)
-        return false;
-    for (int copy = 0; copy < *copies; ++copy)
-        if (!job->printPicture(picture))
-            return false;
-    return job->end();
+    return printEachCopy(platform, parent, [&picture](PrintJob& job) { return job.printPicture(picture); });
 }
 
 std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& remembered)
