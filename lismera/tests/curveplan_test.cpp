@@ -100,7 +100,8 @@ TEST(CurvePlan, TicksEveryStakeOfAShortCurveAndNoneOfAVeryLongOne)
 {
     auto ticks = [](const CurveElements& e) {
         std::size_t n = 0;
-        for (const drawing::Primitive& item : curvePlan(e).layers[0].items)
+        const drawing::Picture plan = curvePlan(e);  // kept: a loop over a temporary's member outlives it
+        for (const drawing::Primitive& item : plan.layers[0].items)
             n += item.kind == drawing::Kind::Polyline && item.points.size() == 2 ? 1 : 0;
         return n;
     };
