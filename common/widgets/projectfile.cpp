@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <map>
+
 namespace project {
 
 namespace {
@@ -34,32 +36,28 @@ Kind kindOf(const QWidget* w)
     return Kind::None;
 }
 
-// The window's input controls by name, in the order they were made; a name
-// used twice is not a control a file can name, so it is left out.
-std::vector<std::pair<QString, QWidget*>> inputControls(QWidget* window)
+// The window's input controls by name; a name used twice is not a control a
+// file can name, so it is left out.
+using Controls = std::map<QString, QWidget*>;
+Controls inputControls(QWidget* window)
 {
-    std::vector<std::pair<QString, QWidget*>> controls;
+    Controls controls;
     QStringList twice;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (kindOf(w) == Kind::None || w->window() != window)
             continue;
-        const QString name = w->objectName();
-        const auto same = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.first == name; });
-        if (same != controls.end())
-            twice << name;
-        else
-            controls.emplace_back(name, w);
+        if (!controls.emplace(w->objectName(), w).second)
+            twice << w->objectName();
     }
-    std::erase_if(controls, [&](const auto& c) { return twice.contains(c.first); });
+    for (const QString& name : twice)
+        controls.erase(name);
     return controls;
 }
 
-QWidget* inputControl(QWidget* window, const QString& name)
+QWidget* inputControl(const Controls& controls, const QString& name)
 {
-    for (const auto& [n, w] : inputControls(window))
-        if (n == name)
-            return w;
-    return nullptr;
+    const auto it = controls.find(name);
+    return it == controls.end() ? nullptr : it->second;
 }
 
 bool isResultField(const QWidget* w)
@@ -93,7 +91,7 @@ QJsonObject saveWindow(QWidget* window)
 }
 
 // Why a stored control cannot be restored into window, or nothing.
-std::optional<QString> checkControl(QWidget* window, const QString& windowName, const QString& name,
+std::optional<QString> checkControl(const Controls& window, const QString& windowName, const QString& name,
                                     const QJsonValue& value)
 {
     QWidget* w = inputControl(window, name);
@@ -124,8 +122,9 @@ void setChecked(QAbstractButton* b, bool on)
     b->setChecked(on);  // a disabled control ignores the click
 }
 
-void restoreWindow(QWidget* window, const QJsonObject& controls)
+void restoreWindow(QWidget* w, const QJsonObject& controls)
 {
+    const Controls window = inputControls(w);
     // Options and check boxes first, then list choices, then texts: a handler
     // may fill or lock fields, and the stored texts are what the user had.
     for (auto it = controls.begin(); it != controls.end(); ++it)
@@ -252,8 +251,9 @@ std::variant<Project, QString> read(const QByteArray& bytes, Host& host)
         if (!window || !isStored(window))
             return QStringLiteral("本程序没有窗口“%1”。").arg(it.key());
         const QJsonObject controls = it->toObject();
+        const Controls known = inputControls(window);
         for (auto c = controls.begin(); c != controls.end(); ++c)
-            if (auto why = checkControl(window, it.key(), c.key(), c.value()))
+            if (auto why = checkControl(known, it.key(), c.key(), c.value()))
                 return *why;
     }
     Project project{stored, std::nullopt};

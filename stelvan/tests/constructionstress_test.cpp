@@ -65,39 +65,41 @@ TEST_P(ConstructionStress, MatchesTheHandCalculation)
 INSTANTIATE_TEST_SUITE_P(Sections, ConstructionStress, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A sound rectangle and a sound T, each case changing one input.
+const StressInput kRectangle{Member::Rectangle, 12.566, 4, 5, 4, 0.6, 0.3, 0, 0, 80};
+const StressInput kTee{Member::T, 12.566, 0, 6, 0, 1.0, 0.2, 0.2, 1.6, 300};
+
 TEST(ConstructionStressFailures, MeaninglessInputsAreRefusedWithTheInputMessage)
 {
-    const StressInput rectangle{Member::Rectangle, 12.566, 4, 5, 4, 0.6, 0.3, 0, 0, 80};
-    const StressInput tee{Member::T, 12.566, 0, 6, 0, 1.0, 0.2, 0.2, 1.6, 300};
     const struct {
         const char* what;
         StressInput in;
         void (*change)(StressInput&);
     } cases[] = {
-        {"no member type", rectangle, [](StressInput& in) { in.member = Member::None; }},
+        {"no member type", kRectangle, [](StressInput& in) { in.member = Member::None; }},
         {"empty fields", StressInput{Member::Rectangle}, [](StressInput&) {}},
         // h = 0.03, a = 5 cm: h0 = −0.02 m. With 1 kN·m the old run found
         // x = −0.00582 m, I = 1.0905e-5 m⁴ and every stress within its
         // allowable (σg′ = −42017 kPa): "通过！" for a section with no depth.
-        {"h0 < 0", rectangle, [](StressInput& in) { in.h = 0.03, in.M = 1; }},
-        {"h0 = 0", rectangle, [](StressInput& in) { in.h = 0.05; }},
-        {"T, h0 < 0", tee, [](StressInput& in) { in.h = 0.05; }},
-        {"a < 0, steel outside the section", rectangle, [](StressInput& in) { in.a = -5; }},
-        {"no tension steel", rectangle, [](StressInput& in) { in.Ag = 0; }},
-        {"negative tension steel", rectangle, [](StressInput& in) { in.Ag = -12.566; }},
-        {"zero width", rectangle, [](StressInput& in) { in.b = 0; }},
-        {"negative width", rectangle, [](StressInput& in) { in.b = -0.3; }},
-        {"T, negative web width", tee, [](StressInput& in) { in.b = -0.2; }},
+        {"h0 < 0", kRectangle, [](StressInput& in) { in.h = 0.03, in.M = 1; }},
+        {"h0 = 0", kRectangle, [](StressInput& in) { in.h = 0.05; }},
+        {"T, h0 < 0", kTee, [](StressInput& in) { in.h = 0.05; }},
+        {"a < 0, steel outside the section", kRectangle, [](StressInput& in) { in.a = -5; }},
+        {"no tension steel", kRectangle, [](StressInput& in) { in.Ag = 0; }},
+        {"negative tension steel", kRectangle, [](StressInput& in) { in.Ag = -12.566; }},
+        {"zero width", kRectangle, [](StressInput& in) { in.b = 0; }},
+        {"negative width", kRectangle, [](StressInput& in) { in.b = -0.3; }},
+        {"T, negative web width", kTee, [](StressInput& in) { in.b = -0.2; }},
         // A hogging moment compresses the other face: the old run gave the
         // magnitudes of the sagging stresses (128489.524 within 185000 for
         // −80 kN·m) while the 4 cm² at the top then carries the tension.
-        {"hogging moment", rectangle, [](StressInput& in) { in.M = -80; }},
-        {"T, hogging moment", tee, [](StressInput& in) { in.M = -300; }},
-        {"negative compression steel", rectangle, [](StressInput& in) { in.AgPrime = -4; }},
-        {"negative a′", rectangle, [](StressInput& in) { in.aPrime = -4; }},
-        {"T, zero flange width", tee, [](StressInput& in) { in.bi = 0; }},
-        {"T, negative flange width", tee, [](StressInput& in) { in.bi = -1.6; }},
-        {"T, negative flange thickness", tee, [](StressInput& in) { in.hi = -0.2; }},
+        {"hogging moment", kRectangle, [](StressInput& in) { in.M = -80; }},
+        {"T, hogging moment", kTee, [](StressInput& in) { in.M = -300; }},
+        {"negative compression steel", kRectangle, [](StressInput& in) { in.AgPrime = -4; }},
+        {"negative a′", kRectangle, [](StressInput& in) { in.aPrime = -4; }},
+        {"T, zero flange width", kTee, [](StressInput& in) { in.bi = 0; }},
+        {"T, negative flange width", kTee, [](StressInput& in) { in.bi = -1.6; }},
+        {"T, negative flange thickness", kTee, [](StressInput& in) { in.hi = -0.2; }},
     };
     for (const auto& c : cases) {
         StressInput in = c.in;
@@ -114,21 +116,19 @@ TEST(ConstructionStressFailures, MeaninglessInputsAreRefusedWithTheInputMessage)
 
 TEST(ConstructionStressFailures, BoundaryInputsAreStillChecked)
 {
-    const StressInput rectangle{Member::Rectangle, 12.566, 4, 5, 4, 0.6, 0.3, 0, 0, 80};
-    const StressInput tee{Member::T, 12.566, 0, 6, 0, 1.0, 0.2, 0.2, 1.6, 300};
     const struct {
         const char* what;
         StressInput in;
         void (*change)(StressInput&);
     } cases[] = {
-        {"no moment", rectangle, [](StressInput& in) { in.M = 0; }},
-        {"no cover", rectangle, [](StressInput& in) { in.a = 0; }},
-        {"h0 a hair above 0", rectangle, [](StressInput& in) { in.h = 0.0501; }},
-        {"no compression steel", rectangle, [](StressInput& in) { in.AgPrime = 0, in.aPrime = 0; }},
+        {"no moment", kRectangle, [](StressInput& in) { in.M = 0; }},
+        {"no cover", kRectangle, [](StressInput& in) { in.a = 0; }},
+        {"h0 a hair above 0", kRectangle, [](StressInput& in) { in.h = 0.0501; }},
+        {"no compression steel", kRectangle, [](StressInput& in) { in.AgPrime = 0, in.aPrime = 0; }},
         // A T reads neither Ag′ nor a′, a rectangle neither flange field.
-        {"T, negative compression steel fields", tee, [](StressInput& in) { in.AgPrime = -4, in.aPrime = -4; }},
-        {"rectangle, negative flange fields", rectangle, [](StressInput& in) { in.hi = -1, in.bi = -1; }},
-        {"T, no flange thickness", tee, [](StressInput& in) { in.hi = 0; }},
+        {"T, negative compression steel fields", kTee, [](StressInput& in) { in.AgPrime = -4, in.aPrime = -4; }},
+        {"rectangle, negative flange fields", kRectangle, [](StressInput& in) { in.hi = -1, in.bi = -1; }},
+        {"T, no flange thickness", kTee, [](StressInput& in) { in.hi = 0; }},
     };
     for (const auto& c : cases) {
         StressInput in = c.in;
@@ -136,7 +136,7 @@ TEST(ConstructionStressFailures, BoundaryInputsAreStillChecked)
         EXPECT_NO_THROW(constructionStress(k25II, in)) << c.what;
     }
     // No moment, no stress: every stress 0 and the check passes.
-    StressInput unloaded = rectangle;
+    StressInput unloaded = kRectangle;
     unloaded.M = 0;
     const Stresses s = constructionStress(k25II, unloaded);
     EXPECT_EQ(s.sigmaH, 0);
