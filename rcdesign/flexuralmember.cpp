@@ -134,9 +134,11 @@ FlexuralDesign design(const FlexuralSection& s)
     const double Mc = checked(RgPrime * AgPrime * (h0 - aPrime) / 1250);
     const double Mf = checked((Ra * BI * HI * (h0 - HI / 2) + RgPrime * AgPrime * (h0 - aPrime)) / 1250);
     double AGL = 0;
+    double zone = 0;
     if (M < Mf) {
         // Compression zone within the flange, width BI.
         const double x = zoneDepth(h0, checked(M - Mc), Ra, BI);
+        zone = x;
         if (AgPrime == 0 || x >= 2 * aPrime) {
             AGL = divide(checked(RgPrime * AgPrime + Ra * BI * x), Rg);
         } else {
@@ -152,12 +154,14 @@ FlexuralDesign design(const FlexuralSection& s)
         // Compression zone in the web, width B, plus the flange overhangs.
         const double Mo = checked(Ra * (BI - B) * HI * (h0 - HI / 2) / 1250);
         const double x = zoneDepth(h0, checked(M - Mo - Mc), Ra, B);
+        zone = x;
         if (x <= s.xijg * h0) {
             AGL = divide(checked(Ra * B * x + Ra * (BI - B) * HI + RgPrime * AgPrime), Rg);
         } else {
             // The zone is held at ξjg·h0 and compression steel takes the rest,
             // at a' as entered even when no bars were given.
             const double xb = s.xijg * h0;
+            zone = xb;
             const double concrete = checked(Ra * (B * xb * (h0 - 0.5 * xb) + (BI - B) * HI * (h0 - 0.5 * HI)));
             AgPrime = divide(divide(checked(1250 * M - concrete), RgPrime), checked(h0 - s.aPrime));
             if (AgPrime <= 0)
@@ -173,6 +177,7 @@ FlexuralDesign design(const FlexuralSection& s)
     FlexuralDesign result;
     result.AGL = checked(common::roundTo(AGL, 2));
     result.AGZ = checked(common::roundTo(AgPrime, 2));
+    result.x = zone;
     result.tensionBars = countBars(result.AGL, 1);
     // D22 and D24 are counted with 0.9, as the tables of the time did.
     for (std::size_t k = 0; k < kBars.size(); ++k)
@@ -194,7 +199,7 @@ FlexuralCheck check(const FlexuralSection& s, const std::function<void()>& overR
 {
     const double Ra = s.Ra, BI = flangeWidth(s), HI = s.HI, h0 = s.h0;
     double B = s.B;
-    const double AGL = barGroupArea(s.n, s.d);
+    const double AGL = s.AgGiven >= 0 ? s.AgGiven : barGroupArea(s.n, s.d);
     const double AgPrime = s.AgPrime;
     const double aPrime = AgPrime == 0 ? 0 : s.aPrime;
     // Bars of 28 mm and more work at no more than 320 MPa.
@@ -208,6 +213,7 @@ FlexuralCheck check(const FlexuralSection& s, const std::function<void()>& overR
     if (AGL > divide(checked(Ra * BI * HI + steelPrime), Rg)) {
         // Compression zone in the web.
         double x = divide(divide(checked(Rg * AGL - Ra * (BI - B) * HI - steelPrime), Ra), B);
+        result.x = x;
         if (x > s.xijg * h0) {
             // Over-reinforced: the steel cannot yield; the concrete zone
             // resists no more than at its limiting depth.
@@ -225,6 +231,7 @@ FlexuralCheck check(const FlexuralSection& s, const std::function<void()>& overR
     } else {
         // Compression zone in the flange.
         const double x = divide(divide(checked(Rg * AGL - steelPrime), Ra), BI);
+        result.x = x;
         if (x >= 2 * aPrime)
             MP = checked(s.s * (Ra * BI * x * (h0 - x / 2) + steelPrime * (h0 - aPrime)) / 1250);
         else

@@ -67,6 +67,9 @@ struct FlexuralSection {
     double aPrime = 0;      // a' as entered, cm
     double AgPrime = 0;     // given compression steel Ag' = n'·π·(d'/20)², cm²
     double d = 0, n = 0, dPrime = 0;  // bar diameters (mm) and count for the check
+    // A tension steel area (cm²) for the check in place of n bars of d: no
+    // diameter, so no cap of Rg for large bars. Negative: the bars count.
+    double AgGiven = -1;
     double s = 1;           // sign of the entered moment, given to MP
     double MJ = 0;          // magnitude of the moment, kN·m
 };
@@ -99,6 +102,7 @@ using BarCounts = std::array<double, 12>;
 struct FlexuralDesign {
     double AGL = 0;  // tension steel, cm², rounded to 0.01
     double AGZ = 0;  // compression steel, cm², rounded to 0.01
+    double x = 0;    // depth of the compression zone the design settled on, cm
     BarCounts tensionBars{};
     BarCounts compressionBars{};
 };
@@ -108,6 +112,7 @@ FlexuralDesign design(const FlexuralSection& section);
 struct FlexuralCheck {
     double MP = 0;   // resisting moment with the sign of the entered moment, kN·m, to 0.01
     double U = 0;    // reinforcement ratio AGL / (B·h0)
+    double x = 0;    // depth of the compression zone from equilibrium, before any limit to ξjg·h0, cm
     bool passed = false;          // |MP| reaches the moment
     bool overReinforced = false;  // the compression zone was deeper than ξjg·h0
 };

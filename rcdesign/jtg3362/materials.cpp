@@ -1,6 +1,10 @@
 #include "materials.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "runfailure.h"
 
 namespace rcdesign::jtg3362 {
 
@@ -60,6 +64,18 @@ std::optional<double> limitingDepthRatio(const Steel& s, const Concrete& c)
 
 bool concreteAllowsSteel(const Concrete& c, const Steel& s) { return s.fsk < 400 || c.fcuk >= 30; }
 
-double minimumTensionRatio(const Concrete& c, const Steel& s) { return std::max(45.0 * c.ftd / s.fsd, 0.20); }
+double minimumTensionRatio(const Concrete& c, const Steel& s) { return minimumTensionRatio(c.ftd, s.fsd); }
+
+double minimumTensionRatio(double ftd, double fsd) { return std::max(45.0 * ftd / fsd, 0.20); }
+
+double barArea(double d) { return std::numbers::pi * d * d / 4; }
+
+BarCounts barCounts(double A)
+{
+    BarCounts counts{};
+    for (std::size_t i = 0; i < kBarDiameters.size(); ++i)
+        counts[i] = std::max(0.0, std::ceil(common::checked(A / barArea(kBarDiameters[i])) - 1e-9));
+    return counts;
+}
 
 }  // namespace rcdesign::jtg3362

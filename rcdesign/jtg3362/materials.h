@@ -54,5 +54,14 @@ bool concreteAllowsSteel(const Concrete& c, const Steel& s);
 
 // ρmin of 9.1.12 in per cent: max(45·ftd/fsd, 0.20).
 double minimumTensionRatio(const Concrete& c, const Steel& s);
+double minimumTensionRatio(double ftd, double fsd);
+
+// Bar diameters (mm) the designs count bars in, and the count of each that
+// first reaches an area: the smallest n with n·π·d²/4 ≥ A (mm²). An area that
+// n bars give to within rounding noise (1e-9 of a bar) takes n, not n + 1.
+inline constexpr std::array<double, 10> kBarDiameters = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36};
+using BarCounts = std::array<double, 10>;
+double barArea(double d);
+BarCounts barCounts(double A);
 
 }  // namespace rcdesign::jtg3362

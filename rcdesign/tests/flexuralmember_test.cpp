@@ -470,6 +470,31 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
+// The current-code flexure window runs this calculation beside its own with
+// a given area in place of bars, and shows the zone depth: 0.3 × 0.6 m,
+// h0 54 cm, 30号 (Ra 17.5), Ⅱ级 (Rg 340), Mj 250.
+TEST(ZoneDepthAndGivenArea, RectangleOfTheComparison)
+{
+    FlexuralInput in = rectangle(250);
+    in.concrete = "30号";
+    in.a = 0.06;
+    const FlexuralSection s = prepare(in);
+    // x = 54 − √(54² − 2500·250/(17.5·30)) = 12.461; Ag = 17.5·30·x/340 = 19.24 cm².
+    const double x = 54 - std::sqrt(54.0 * 54 - 2500.0 * 250 / (17.5 * 30));
+    const FlexuralDesign d = design(s);
+    EXPECT_NEAR(d.x, x, 1e-9);
+    EXPECT_DOUBLE_EQ(d.AGL, 19.24);
+
+    // 15.708 cm² given as an area: x = 340·15.708/(17.5·30) = 10.173 cm, not
+    // capped for the diameter; MP = 17.5·30·x·(54 − x/2)/1250 = 208.99.
+    FlexuralSection given = s;
+    given.AgGiven = 15.708;
+    const FlexuralCheck c = check(given);
+    EXPECT_NEAR(c.x, 340 * 15.708 / (17.5 * 30), 1e-9);
+    EXPECT_DOUBLE_EQ(c.MP, 208.99);
+    EXPECT_NEAR(c.U, 15.708 / (30 * 54), 1e-12);
+}
+
 TEST(CheckWarning, ShownBeforeALaterFailure)
 {
     // h0 = 0: every x exceeds ξjg·h0 = 0, so the warning comes, then U divides by h0.

@@ -1,0 +1,28 @@
+#pragma once
+// An input of a JTG 3362-2018 calculation outside the range the code or the
+// calculation admits. The message names the field by its symbol and gives the
+// range; field() is the name of the window's control that holds it, so that
+// the window can put the focus there.
+
+#include <string>
+#include <utility>
+
+#include "runfailure.h"
+
+namespace rcdesign::jtg3362 {
+
+inline constexpr const char* kRefusalTitle = "输入出错";
+
+class FieldRefused : public common::InputRejected {
+public:
+    FieldRefused(std::string field, std::string text)
+        : common::InputRejected(std::move(text), kRefusalTitle), field_(std::move(field))
+    {
+    }
+    const std::string& field() const { return field_; }
+
+private:
+    std::string field_;
+};
+
+}  // namespace rcdesign::jtg3362
