@@ -130,6 +130,25 @@ const LargestRun kLargestRuns[] = {
                 {"frmxgzh.txtsr", "57.2"}, {"frmxgzh.txtst", "-41.5"}},
      .commands = {"frmxgzh.yunx"},
      .closing = "本程序已计算完成，谢谢！"},
+    // A T girder designed with its zone in the web, beside the 1985 design.
+    {.program = "vardex", .opener = "frmqljs.xgzm",
+     .label = "current-code flexure, T girder design",
+     .options = {"frmxgzm.optt", "frmxgzm.optsj"},
+     .picks = {{"frmxgzm.cbohnt", "C30"}, {"frmxgzm.cbogj", "HRB400"}},
+     .fields = {{"frmxgzm.txtb", "180"}, {"frmxgzm.txth", "1300"}, {"frmxgzm.txtbf", "1600"},
+                {"frmxgzm.txthf", "110"}, {"frmxgzm.txtas", "121"}, {"frmxgzm.txtasy", "40"},
+                {"frmxgzm.txtmd", "3200"}},
+     .commands = {"frmxgzm.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
+    // The 19.5 m T beam: stirrups and five rows of bent-up bars.
+    {.program = "vardex", .opener = "frmqljs.xgxj",
+     .label = "current-code shear, 19.5 m T beam",
+     .options = {"frmxgxj.Option1"},
+     .fields = {{"frmxgxj.txtl", "19.5"}, {"frmxgxj.txtv0", "560"}, {"frmxgxj.txtvm", "169.42"},
+                {"frmxgxj.txtb", "180"}, {"frmxgxj.txth", "1300"}, {"frmxgxj.txtp", "1.608"},
+                {"frmxgxj.txta1", "124.5"}, {"frmxgxj.txta2", "52.9"}, {"frmxgxj.txtasy", "48"}},
+     .commands = {"frmxgxj.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
     // An I section, both flanges and the web, designed under a moment that
     // puts its lower flange in compression and the zone down into the web,
     // near the largest the section takes (1900 kN·m asks for a larger one).

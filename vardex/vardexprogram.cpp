@@ -18,7 +18,11 @@
 #include "frmtx.h"
 #include "frmwjjl.h"
 #include "frmxgwj.h"
+#include "frmxgxj.h"
+#include "frmxgxjh.h"
 #include "frmxgzh.h"
+#include "frmxgzm.h"
+#include "frmxgzmh.h"
 
 namespace vardex {
 
@@ -45,6 +49,10 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
     windows.add(QStringLiteral("frmxgwj"), [&ws] { return new frmxgwj(ws); });
     windows.add(QStringLiteral("frmxgzh"), [&ws] { return new frmxgzh(ws); });
+    windows.add(QStringLiteral("frmxgzm"), [&ws] { return new frmxgzm(ws); });
+    windows.add(QStringLiteral("frmxgzmh"), [] { return new frmxgzmh; });
+    windows.add(QStringLiteral("frmxgxj"), [&ws] { return new frmxgxj(ws); });
+    windows.add(QStringLiteral("frmxgxjh"), [] { return new frmxgxjh; });
     main->enableRegisteredWindows();
     main->show();
     return main;

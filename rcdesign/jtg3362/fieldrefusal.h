@@ -4,6 +4,7 @@
 // range; field() is the name of the window's control that holds it, so that
 // the window can put the focus there.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,5 +25,15 @@ public:
 private:
     std::string field_;
 };
+
+// The value of a field when it holds a number that passes the test; refused
+// with the field's range otherwise.
+template <typename Test>
+double fieldValue(const std::optional<double>& v, const char* field, const char* range, Test test)
+{
+    if (!v || !test(*v))
+        throw FieldRefused(field, range);
+    return *v;
+}
 
 }  // namespace rcdesign::jtg3362

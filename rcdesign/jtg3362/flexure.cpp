@@ -12,16 +12,6 @@ using common::squareRoot;
 
 namespace {
 
-// The field's value when it holds a number that passes the test; refused
-// with the field's range otherwise.
-template <typename Test>
-double fieldValue(const std::optional<double>& v, const char* field, const char* range, Test test)
-{
-    if (!v || !test(*v))
-        throw FieldRefused(field, range);
-    return *v;
-}
-
 constexpr const char* kStrongBarsNeedC30 =
     "混凝土强度等级：C25混凝土不能配用400MPa及以上的钢筋（HRB400、HRBF400、RRB400、HRB500），"
     "应取C30～C70（JTG 3362-2018第3.1.2条）！";

@@ -12,14 +12,6 @@ using common::squareRoot;
 
 namespace {
 
-template <typename Test>
-double fieldValue(const std::optional<double>& v, const char* field, const char* range, Test test)
-{
-    if (!v || !test(*v))
-        throw FieldRefused(field, range);
-    return *v;
-}
-
 // sin θs of the bent-up bars, θs = 45°.
 constexpr double kSin45 = std::numbers::sqrt2 / 2;
 

@@ -175,22 +175,53 @@ void appendDesign(const ShearDesign& result, const ShearData& d, const BentUpRow
 
 }  // namespace
 
+namespace {
+
+// What the run decides before it designs. A negative width, steel ratio or
+// number of stirrup legs, or main steel beyond the compression face, would be
+// designed into a negative stirrup spacing or leg count, or judged by
+// negative limits.
+ShearDesignResult::Outcome outcome(const ShearData& d)
+{
+    const bool impossible = d.b < 0 || d.h0m < 0 || d.h0s < 0 || d.nk < 0 || d.p < 0;
+    if (impossible || d.Q0 > d.Qmax)
+        return ShearDesignResult::Outcome::SectionTooSmall;
+    if (d.Q0 < d.Qc)
+        return ShearDesignResult::Outcome::ConcreteAlone;
+    return ShearDesignResult::Outcome::Designed;
+}
+
+}  // namespace
+
+ShearDesignResult designShearReinforcement(const ShearForm& form, BentUpRows& rows)
+{
+    const ShearData d = readForm(form);
+    ShearDesignResult r{outcome(d)};
+    if (r.outcome == ShearDesignResult::Outcome::Designed) {
+        const ShearDesign result = design(d, rows);
+        r.nk = d.nk;
+        r.ak = result.ak;
+        r.Sv = result.Sv;
+        r.nr = result.nr;
+    }
+    return r;
+}
+
 void runShearReinforcement(const ShearForm& form, BentUpRows& rows, common::ReportSink& report,
                            const std::function<void()>& noReinforcementNeeded)
 {
     const ShearData d = readForm(form);
-    // A negative width, steel ratio or number of stirrup legs, or main steel
-    // beyond the compression face, would be designed into a negative stirrup
-    // spacing or leg count, or judged by negative limits.
-    const bool impossible = d.b < 0 || d.h0m < 0 || d.h0s < 0 || d.nk < 0 || d.p < 0;
-    if (impossible || d.Q0 > d.Qmax)
+    switch (outcome(d)) {
+    case ShearDesignResult::Outcome::SectionTooSmall:
         throw common::InputRejected("不符合要求，请增大截面面积！", "");
-    if (d.Q0 < d.Qc) {
+    case ShearDesignResult::Outcome::ConcreteAlone:
         noReinforcementNeeded();
         appendDesignData(form, report);
         report.appendLine("       不需要进行配筋计算，仅按设计规范配置构造钢筋即可！");
         report.appendLine("");
         return;
+    case ShearDesignResult::Outcome::Designed:
+        break;
     }
     const ShearDesign result = design(d, rows);
     appendDesignData(form, report);

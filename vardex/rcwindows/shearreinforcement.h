@@ -43,6 +43,18 @@ struct BentUpRows {
     std::array<Column, kBentUpSizes> count;  // bars of each size that give Aw
 };
 
+// The design alone, for a window that shows it beside another: what the
+// run decides and, when it designs, the stirrups and the number of rows (the
+// row tables as the run fills them). Nothing is written.
+struct ShearDesignResult {
+    enum class Outcome { SectionTooSmall, ConcreteAlone, Designed } outcome;
+    double nk = 0, ak = 0, Sv = 0;  // legs, leg area (cm², cut to 4 decimals), spacing (cm, cut to 3)
+    double nr = 0;                  // rows of bent-up bars; 0 or less for none
+};
+// SectionTooSmall stands for every case the run refuses with
+// "不符合要求，请增大截面面积！". Run-time errors throw common::RunFailure.
+ShearDesignResult designShearReinforcement(const ShearForm& form, BentUpRows& rows);
+
 // The run. A section too small for the support shear, or one that cannot be
 // designed (a negative width, effective depth, steel ratio or number of
 // stirrup legs), throws common::InputRejected with the message

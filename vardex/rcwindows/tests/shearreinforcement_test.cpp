@@ -10,6 +10,8 @@
 
 using rcwindows::BentUpRows;
 using rcwindows::ShearForm;
+using rcwindows::ShearDesignResult;
+using rcwindows::designShearReinforcement;
 
 namespace {
 
@@ -219,6 +221,26 @@ TEST(ShearReinforcement, SectionTooSmallAndNoReinforcementNeeded)
     slab.Text[1] = "160";
     slab.solidSlab = true;
     EXPECT_EQ(run(slab).noReinforcementMessages, 1);
+}
+
+// The design alone gives what the run reports, and the same three outcomes.
+TEST(ShearReinforcement, DesignAloneGivesTheReportedFigures)
+{
+    BentUpRows rows;
+    const ShearDesignResult r = designShearReinforcement(tBeam(), rows);
+    EXPECT_EQ(r.outcome, ShearDesignResult::Outcome::Designed);
+    EXPECT_DOUBLE_EQ(r.nk, 2);
+    EXPECT_DOUBLE_EQ(r.ak, 0.5026);
+    EXPECT_DOUBLE_EQ(r.Sv, 33.747);
+    EXPECT_DOUBLE_EQ(r.nr, 5);
+    EXPECT_DOUBLE_EQ(rows.Aw[1L], 10.5003);
+
+    ShearForm tooSmall = tBeam();
+    tooSmall.Text[1] = "551";
+    EXPECT_EQ(designShearReinforcement(tooSmall, rows).outcome, ShearDesignResult::Outcome::SectionTooSmall);
+    ShearForm slab = tBeam();
+    slab.Text = {"10", "159", "20", "1.0", "0.3", "1", "0.03", "0.03", "0.03"};
+    EXPECT_EQ(designShearReinforcement(slab, rows).outcome, ShearDesignResult::Outcome::ConcreteAlone);
 }
 
 // Inputs that would be designed into negative results are refused like a
