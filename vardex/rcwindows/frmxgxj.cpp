@@ -79,10 +79,12 @@ frmxgxj::frmxgxj(Workspace& workspace) : workspace_(workspace)
     txtnw = addField(Frame3, "txtnw", QStringLiteral("弯起钢筋排数＝"), true);
     columns->addWidget(Frame3, 1, 1);
 
-    List1 = new QListWidget(central);
+    QGroupBox* Frame4 = widgets::frame(central, "Frame4", QStringLiteral("弯起钢筋各排面积Asb(mm2)及可选根数"));
+    List1 = new QListWidget(Frame4);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setMinimumWidth(560);
-    columns->addWidget(List1, 2, 0, 1, 2);
+    (new QGridLayout(Frame4))->addWidget(List1, 0, 0);
+    columns->addWidget(Frame4, 2, 0, 1, 2);
 
     // A pick of a current grade sets the 1985 list beside it to its default.
     const std::pair<QComboBox*, QComboBox*> steelPairs[] = {{cbogjw, cbogjw85}, {cbogjk, cbogjk85}};
