@@ -10,7 +10,7 @@
 #include "comparisongrades.h"
 #include "currentcodefigures.h"
 #include "currentcoderun.h"
-#include "fedfields.h"
+#include "controlfeeds.h"
 #include "flexurecomparison.h"
 #include "forms.h"
 #include "labelledfields.h"
@@ -112,7 +112,7 @@ frmxgzm::frmxgzm(Workspace& workspace) : workspace_(workspace)
     });
 
     qk();
-    fed_ = new FedFields(this, workspace_.windows);
+    fed_ = new ControlFeeds(this, workspace_.windows);
     fed_->add(txtmd, QStringLiteral("frmxgzh"), QStringLiteral("txtud"));
 }
 

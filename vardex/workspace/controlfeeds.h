@@ -1,5 +1,5 @@
 #pragma once
-// Fields that start from another window's result and follow it: a fed field
+// Fields that start from another window's control and follow it: a fed field
 // takes the current text of its source control (read through the window
 // registry) when its window is made or shown, and whenever the source
 // changes, unless the field holds something else than what it was last
@@ -19,10 +19,10 @@ namespace vardex {
 
 class WindowRegistry;
 
-class FedFields : public QObject {
+class ControlFeeds : public QObject {
 public:
     // Watches window (the owner) for being shown.
-    FedFields(QWidget* window, WindowRegistry& windows);
+    ControlFeeds(QWidget* window, WindowRegistry& windows);
 
     // field takes the text of control in sourceWindow; it is fed at once.
     void add(QLineEdit* field, const QString& sourceWindow, const QString& control);

@@ -1,4 +1,4 @@
-#include "fedfields.h"
+#include "controlfeeds.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -7,25 +7,25 @@
 
 namespace vardex {
 
-FedFields::FedFields(QWidget* window, WindowRegistry& windows) : QObject(window), window_(window), windows_(windows)
+ControlFeeds::ControlFeeds(QWidget* window, WindowRegistry& windows) : QObject(window), window_(window), windows_(windows)
 {
     window->installEventFilter(this);
 }
 
-void FedFields::add(QLineEdit* field, const QString& sourceWindow, const QString& control)
+void ControlFeeds::add(QLineEdit* field, const QString& sourceWindow, const QString& control)
 {
     feeds_.push_back({field, sourceWindow, control, field->text(), nullptr});
     feed();
 }
 
-void FedFields::reset()
+void ControlFeeds::reset()
 {
     for (Feed& f : feeds_)
         f.given = f.field->text();
     feed();
 }
 
-void FedFields::give(Feed& f, const QString& text)
+void ControlFeeds::give(Feed& f, const QString& text)
 {
     if (f.field->text() != f.given)
         return;  // typed into or restored: kept
@@ -33,7 +33,7 @@ void FedFields::give(Feed& f, const QString& text)
     f.field->setText(text);
 }
 
-void FedFields::feed()
+void ControlFeeds::feed()
 {
     for (std::size_t i = 0; i < feeds_.size(); ++i) {
         Feed& f = feeds_[i];
@@ -49,7 +49,7 @@ void FedFields::feed()
     }
 }
 
-bool FedFields::eventFilter(QObject* watched, QEvent* event)
+bool ControlFeeds::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_ && event->type() == QEvent::Show)
         feed();
