@@ -37,21 +37,25 @@ void ControlFeeds::feed()
 {
     for (std::size_t i = 0; i < feeds_.size(); ++i) {
         Feed& f = feeds_[i];
-        give(f, windows_.controlText(f.window, f.control));
-        // Watch the source while it lives (a closed window is made afresh).
+        // A source window that does not exist has no result to give: it is
+        // not made for this. Watch the source while it lives (a closed
+        // window is made afresh).
+        if (!f.source) {
+            QWidget* w = windows_.existing(f.window);
+            f.source = w ? w->findChild<QLineEdit*>(f.control) : nullptr;
+            if (f.source)
+                connect(f.source, &QLineEdit::textChanged, f.field,
+                        [this, i](const QString& text) { give(feeds_[i], text); });
+        }
         if (f.source)
-            continue;
-        if (QWidget* w = windows_.existing(f.window))
-            f.source = w->findChild<QLineEdit*>(f.control);
-        if (f.source)
-            connect(f.source, &QLineEdit::textChanged, f.field,
-                    [this, i](const QString& text) { give(feeds_[i], text); });
+            give(f, f.source->text());
     }
 }
 
 bool ControlFeeds::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Show)
+    // Shown, or brought to the front while shown (its menu item again).
+    if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
         feed();
     return QObject::eventFilter(watched, event);
 }

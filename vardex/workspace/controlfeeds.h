@@ -1,8 +1,8 @@
 #pragma once
 // Fields that start from another window's control and follow it: a fed field
-// takes the current text of its source control (read through the window
-// registry) when its window is made or shown, and whenever the source
-// changes, unless the field holds something else than what it was last
+// takes the current text of its source control (the window as the registry
+// holds it; one that does not exist is not made) when its window is made,
+// shown or brought to the front, and whenever the source changes, unless the field holds something else than what it was last
 // given — text the user typed, or a project restored — which it keeps until
 // the window clears it (reset()).
 
@@ -21,7 +21,7 @@ class WindowRegistry;
 
 class ControlFeeds : public QObject {
 public:
-    // Watches window (the owner) for being shown.
+    // Watches window (the owner) for being shown and activated.
     ControlFeeds(QWidget* window, WindowRegistry& windows);
 
     // field takes the text of control in sourceWindow; it is fed at once.
