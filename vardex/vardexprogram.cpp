@@ -17,6 +17,8 @@
 #include "frmswgj.h"
 #include "frmtx.h"
 #include "frmwjjl.h"
+#include "frmxgsy.h"
+#include "frmxgsyh.h"
 #include "frmxgwj.h"
 #include "frmxgzh.h"
 
@@ -45,6 +47,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
     windows.add(QStringLiteral("frmxgwj"), [&ws] { return new frmxgwj(ws); });
     windows.add(QStringLiteral("frmxgzh"), [&ws] { return new frmxgzh(ws); });
+    windows.add(QStringLiteral("frmxgsy"), [&ws] { return new frmxgsy(ws); });
+    windows.add(QStringLiteral("frmxgsyh"), [] { return new frmxgsyh; });
     main->enableRegisteredWindows();
     main->show();
     return main;

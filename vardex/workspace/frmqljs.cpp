@@ -43,6 +43,7 @@ const WindowItem kWindowItems[] = {
     {"pjjs", "wjjl", u"弯矩剪力", "frmwjjl"},    {"pjjs", "hzzh", u"荷载组合", "frmhzzh"},
     {"pjjs", "jxl", u"受弯计算", "frmswgj"},     {"pjjs", "shouj", u"受剪计算", "frmjljs"},
     {"xxgf", "xgwj", u"作用效应", "frmxgwj"},    {"xxgf", "xgzh", u"作用组合", "frmxgzh"},
+    {"xxgf", "xgsy", u"裂缝与挠度", "frmxgsy"},
     {"HELP", "about", u"帮助(&H)", "frmqljsh"},  {"HELP", "ab", u"关于(&A)", "frmAbout"},
 };
 

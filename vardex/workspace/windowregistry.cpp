@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "fedfields.h"
+
 namespace vardex {
 
 WindowRegistry::~WindowRegistry()
@@ -55,6 +57,9 @@ QWidget* WindowRegistry::get(const QString& name)
 void WindowRegistry::show(const QString& name)
 {
     QWidget* w = get(name);
+    // Fields fed from other windows take their sources' texts as the window is shown.
+    if (FedFields* fed = FedFields::of(w))
+        fed->refresh();
     w->show();
     w->raise();
     w->activateWindow();
