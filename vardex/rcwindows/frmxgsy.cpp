@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include <optional>
+
 #include "crackdeflectionrun.h"
 #include "fedfields.h"
 #include "forms.h"
@@ -20,7 +22,7 @@
 
 namespace vardex {
 
-frmxgsy::frmxgsy(Workspace& workspace) : workspace_(workspace), fed_(new FedFields(this, workspace.windows))
+frmxgsy::frmxgsy(Workspace& workspace) : workspace_(workspace), fed_(new FedFields(this))
 {
     widgets::window(this, "frmxgsy", QStringLiteral("裂缝宽度与挠度（JTG 3362-2018）"));
     addCommandMenus(this, [this] { yunx(); }, "qingk", QStringLiteral("清空"), [this] { qk(); });
@@ -108,9 +110,16 @@ frmxgsy::frmxgsy(Workspace& workspace) : workspace_(workspace), fed_(new FedFiel
     // The starting state: a rectangular beam; Ms and Ml from the combinations.
     optjx->setChecked(true);
     optl->setChecked(true);
-    const QString combinations = QStringLiteral("frmxgzh");
-    fed_->feed(txtms, combinations, QStringLiteral("txtfd"));
-    fed_->feed(txtml, combinations, QStringLiteral("txtqd"));
+    const Publication<ActionCombinationsRun>& combinations = workspace_.published.combinations;
+    const auto take = [&combinations](QString ActionCombinationsRun::*value, const QString& origin) {
+        return [&combinations, value, origin]() -> std::optional<FedText> {
+            if (!combinations.value())
+                return std::nullopt;
+            return FedText{(*combinations.value()).*value, origin};
+        };
+    };
+    fed_->bind(txtms, {&combinations}, take(&ActionCombinationsRun::Sfd, QStringLiteral("取自作用组合 频遇组合Sfd")));
+    fed_->bind(txtml, {&combinations}, take(&ActionCombinationsRun::Sqd, QStringLiteral("取自作用组合 准永久组合Sqd")));
 }
 
 void frmxgsy::flangeFields(bool tee)
@@ -167,8 +176,8 @@ void frmxgsy::qk()
     chkhj->setChecked(false);
     optjx->setChecked(true);
     optl->setChecked(true);
-    // Ms and Ml follow the combinations again from the next showing.
-    fed_->release();
+    // Ms and Ml follow the combinations again, from their last run on.
+    fed_->clear();
 }
 
 }  // namespace vardex

@@ -15,9 +15,9 @@ namespace vardex {
 class FedFields;
 
 // Crack width, long-term deflection and camber of a reinforced concrete
-// girder or slab to the current code (JTG 3362-2018). Ms and Ml follow the
-// frequent and quasi-permanent combinations of frmxgzh each time the window
-// is shown, until the user types into them.
+// girder or slab to the current code (JTG 3362-2018). Ms and Ml take the
+// frequent and quasi-permanent combinations of the last run of frmxgzh (fed
+// fields), until the user types into them.
 class frmxgsy : public QMainWindow {
 public:
     explicit frmxgsy(Workspace& workspace);

@@ -1,65 +1,115 @@
 #include "fedfields.h"
 
-#include <QLineEdit>
+#include <QEvent>
 #include <QWidget>
 
-#include "projectfile.h"
-#include "windowregistry.h"
+#include <algorithm>
 
 namespace vardex {
 
 namespace {
-const QString kName = QStringLiteral("fedFields");
+// One counter for every publication, so serials order runs of different sources.
+std::uint64_t lastSerial = 0;
+}  // namespace
+
+void Published::touch()
+{
+    serial_ = ++lastSerial;
+    emit changed();
 }
 
-FedFields::FedFields(QWidget* window, WindowRegistry& windows) : QObject(window), windows_(windows)
-{
-    setObjectName(kName);
-    // A project file brings back what the user had, whatever the sources
-    // hold now (their results are emptied as they are restored).
-    project::onRestore(window, [this] {
-        for (Fed& f : fed_)
-            f.held = true;
-    });
-}
+FedFields::FedFields(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
-void FedFields::feed(QLineEdit* field, const QString& sourceWindow, const QString& sourceControl)
+void FedFields::bind(QLineEdit* field, std::initializer_list<const Published*> sources, Value value)
 {
-    const std::size_t index = fed_.size();
-    fed_.push_back({field, sourceWindow, sourceControl});
-    // Any text not written here is the user's (typed, or restored from a
-    // project file): the field keeps it.
+    Binding b;
+    b.field = field;
+    for (const Published* s : sources) {
+        b.sources.emplace_back(s);
+        // A run while the window is on screen shows at once; a hidden window
+        // takes it when it is shown.
+        connect(s, &Published::changed, this, [this] {
+            if (window_->isVisible())
+                feed();
+        });
+    }
+    b.value = std::move(value);
+    b.tooltip = field->toolTip();
+    const std::size_t index = bindings_.size();
     connect(field, &QLineEdit::textChanged, this, [this, index] {
-        if (!feeding_)
-            fed_[index].held = true;
+        if (!filling_)
+            bindings_[index].typed = true;
     });
+    bindings_.push_back(std::move(b));
 }
 
-void FedFields::refresh()
+std::uint64_t FedFields::latest(const Binding& b) const
 {
-    for (Fed& f : fed_) {
-        if (f.held)
+    std::uint64_t serial = 0;
+    for (const auto& s : b.sources)
+        if (s)
+            serial = std::max(serial, s->serial());
+    return serial;
+}
+
+void FedFields::setText(Binding& b, const QString& text, const QString& origin)
+{
+    filling_ = true;
+    b.field->setText(text);
+    filling_ = false;
+    QString tip = b.tooltip;
+    if (!origin.isEmpty())
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + origin;
+    b.field->setToolTip(tip);
+}
+
+void FedFields::fill(Binding& b, bool always)
+{
+    if (!b.field || b.typed)
+        return;
+    const std::uint64_t serial = latest(b);
+    if (serial == b.seen && !always)
+        return;
+    b.seen = serial;
+    if (const std::optional<FedText> v = b.value())
+        setText(b, v->text, v->origin);
+}
+
+void FedFields::feed()
+{
+    for (Binding& b : bindings_)
+        fill(b, false);
+}
+
+void FedFields::refeed()
+{
+    for (Binding& b : bindings_)
+        fill(b, true);
+}
+
+void FedFields::clear()
+{
+    for (Binding& b : bindings_) {
+        if (!b.field)
             continue;
-        const QString text = windows_.controlText(f.window, f.control);
-        feeding_ = true;
-        f.field->setText(text);
-        feeding_ = false;
+        setText(b, QString(), QString());
+        b.typed = false;
+        fill(b, true);
     }
 }
 
-void FedFields::release()
+bool FedFields::typed(const QLineEdit* field) const
 {
-    for (Fed& f : fed_)
-        f.held = false;
+    const auto it = std::find_if(bindings_.begin(), bindings_.end(),
+                                 [field](const Binding& b) { return b.field == field; });
+    return it != bindings_.end() && it->typed;
 }
 
-FedFields* FedFields::of(QWidget* window)
+bool FedFields::eventFilter(QObject* watched, QEvent* event)
 {
-    // No meta-object of its own: found by name, then by type.
-    for (QObject* child : window->findChildren<QObject*>(kName, Qt::FindDirectChildrenOnly))
-        if (auto* fed = dynamic_cast<FedFields*>(child))
-            return fed;
-    return nullptr;
+    if (watched == window_ && event->type() == QEvent::Show)
+        feed();
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace vardex

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "fedfields.h"
-
 namespace vardex {
 
 WindowRegistry::~WindowRegistry()
@@ -57,9 +55,6 @@ QWidget* WindowRegistry::get(const QString& name)
 void WindowRegistry::show(const QString& name)
 {
     QWidget* w = get(name);
-    // Fields fed from other windows take their sources' texts as the window is shown.
-    if (FedFields* fed = FedFields::of(w))
-        fed->refresh();
     w->show();
     w->raise();
     w->activateWindow();

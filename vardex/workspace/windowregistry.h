@@ -41,8 +41,7 @@ public:
         return static_cast<W*>(get(name));
     }
 
-    // The "show a window" command: create if needed, refresh its fed fields
-    // (fedfields.h), show modeless, bring to front.
+    // The "show a window" command: create if needed, show modeless, bring to front.
     void show(const QString& name);
 
     // How one calculator reads another's fields: the text of a control of that
