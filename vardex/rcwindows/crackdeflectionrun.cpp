@@ -1,5 +1,6 @@
 #include "crackdeflectionrun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -26,11 +27,13 @@ const char* const kTitle = "输入出错";
     throw common::FieldRejected(field, message, kTitle);
 }
 
-// The one number a field holds, or the field's refusal.
-double number(const std::string& text, const char* field, const char* message)
+// The one number a field holds when it lies in the field's range (ok), else
+// the field's refusal.
+template <typename InRange>
+double number(const std::string& text, const char* field, const char* message, InRange ok)
 {
     const std::optional<double> x = common::exactFieldNumber(text);
-    if (!x)
+    if (!x || !ok(*x))
         refuse(field, message);
     return *x;
 }
@@ -76,82 +79,7 @@ const char* const kL = "计算跨径l须为大于0的数（m）。";
 
 std::string mm(double x) { return numberText(x) + "mm"; }
 
-}  // namespace
-
-CrackDeflectionResult crackAndDeflection(const CrackDeflectionForm& f)
-{
-    const std::optional<Concrete> concreteClass = concrete(f.cbohnt);
-    const std::optional<Steel> bars = steel(f.cbogj);
-    const std::optional<double> limit = crackWidthLimit(f.cbohj);
-    if (!concreteClass || !bars || !limit)
-        throw common::RunFailure("no such list entry");
-
-    // In the order of the fields on the window.
-    const double b = number(f.txtb, "txtb", kB);
-    if (!(b > 0))
-        refuse("txtb", kB);
-    const double h = number(f.txth, "txth", kH);
-    if (!(h > 0))
-        refuse("txth", kH);
-    double bf = 0, hf = 0;
-    if (f.tee) {
-        bf = number(f.txtbf, "txtbf", kBf);
-        if (!(bf >= b))
-            refuse("txtbf", kBf);
-        hf = number(f.txthf, "txthf", kHf);
-        if (!(hf > 0 && hf < h))
-            refuse("txthf", kHf);
-    }
-    const double As = number(f.txtasl, "txtasl", kAs);
-    if (!(As > 0))
-        refuse("txtasl", kAs);
-    const std::optional<std::vector<double>> d = numbers(f.txtd);
-    if (!d)
-        refuse("txtd", kD);
-    for (double di : *d)
-        if (!(di > 0))
-            refuse("txtd", kD);
-    const std::optional<std::vector<double>> n = numbers(f.txtn);
-    if (!n || n->size() != d->size())
-        refuse("txtn", kN);
-    for (double ni : *n)
-        if (!(ni >= 1 && ni == std::floor(ni)))
-            refuse("txtn", kN);
-    const double c = number(f.txtc, "txtc", kC);
-    if (!(c >= 0))
-        refuse("txtc", kC);
-    const double as = number(f.txtas, "txtas", kAsDepth);
-    if (!(as > 0 && as < h))
-        refuse("txtas", kAsDepth);
-    const double Ms = number(f.txtms, "txtms", kMs);
-    if (!(Ms > 0))
-        refuse("txtms", kMs);
-    const double Ml = number(f.txtml, "txtml", kMl);
-    if (!(Ml >= 0 && Ml <= Ms))
-        refuse("txtml", kMl);
-    const double MG = number(f.txtmg, "txtmg", kMG);
-    if (!(MG >= 0 && MG <= Ms))
-        refuse("txtmg", kMG);
-    const double l = number(f.txtl, "txtl", kL);
-    if (!(l > 0))
-        refuse("txtl", kL);
-
-    CrackDeflectionResult r{};
-    const double h0 = h - as;
-    r.barSizes = static_cast<int>(d->size());
-    r.crackInput = {b, as, h0, As, equivalentDiameter(*d, *n), f.chkhj, c, bars->plain, f.chkhy, f.slab,
-                    bars->Es, Ms, Ml};
-    r.crack = crackWidth(r.crackInput);
-    r.crackLimit = *limit;
-    r.crackOk = r.crack.Wcr <= r.crackLimit;
-    const BeamSection section{f.tee, b, h, bf, hf, h0, As, bars->Es, concreteClass->Ec, concreteClass->ftk};
-    r.deflectionInput = {section, concreteClass->fcuk, Ms, MG, l};
-    r.deflection = deflection(r.deflectionInput);
-    return r;
-}
-
 // Masks of the results, shared by the fields and the report.
-namespace {
 constexpr const char* kStress = "0.00";     // σss, MPa
 constexpr const char* kRatio = "0.0000";    // ρte, C2, γ
 constexpr const char* kWidth = "0.0000";    // Wcr, mm
@@ -166,7 +94,55 @@ constexpr const char* kWhole = "0";         // I0, Icr mm⁴; W0, S0 mm³
 double kNm2(double Nmm2) { return Nmm2 / 1e9; }
 
 std::string verdict(bool ok) { return ok ? "满足" : "不满足"; }
+
 }  // namespace
+
+CrackDeflectionResult crackAndDeflection(const CrackDeflectionForm& f)
+{
+    const std::optional<Concrete> concreteClass = concrete(f.cbohnt);
+    const std::optional<Steel> bars = steel(f.cbogj);
+    const std::optional<double> limit = crackWidthLimit(f.cbohj);
+    if (!concreteClass || !bars || !limit)
+        throw common::RunFailure("no such list entry");
+
+    // In the order of the fields on the window.
+    const auto positive = [](double x) { return x > 0; };
+    const double b = number(f.txtb, "txtb", kB, positive);
+    const double h = number(f.txth, "txth", kH, positive);
+    double bf = 0, hf = 0;
+    if (f.tee) {
+        bf = number(f.txtbf, "txtbf", kBf, [b](double x) { return x >= b; });
+        hf = number(f.txthf, "txthf", kHf, [h](double x) { return x > 0 && x < h; });
+    }
+    const double As = number(f.txtasl, "txtasl", kAs, positive);
+    const std::optional<std::vector<double>> d = numbers(f.txtd);
+    if (!d || !std::all_of(d->begin(), d->end(), positive))
+        refuse("txtd", kD);
+    const std::optional<std::vector<double>> n = numbers(f.txtn);
+    const auto whole = [](double x) { return x >= 1 && x == std::floor(x); };
+    if (!n || n->size() != d->size() || !std::all_of(n->begin(), n->end(), whole))
+        refuse("txtn", kN);
+    const double c = number(f.txtc, "txtc", kC, [](double x) { return x >= 0; });
+    const double as = number(f.txtas, "txtas", kAsDepth, [h](double x) { return x > 0 && x < h; });
+    const double Ms = number(f.txtms, "txtms", kMs, positive);
+    const auto upToMs = [Ms](double x) { return x >= 0 && x <= Ms; };
+    const double Ml = number(f.txtml, "txtml", kMl, upToMs);
+    const double MG = number(f.txtmg, "txtmg", kMG, upToMs);
+    const double l = number(f.txtl, "txtl", kL, positive);
+
+    CrackDeflectionResult r{};
+    const double h0 = h - as;
+    r.barSizes = static_cast<int>(d->size());
+    r.crackInput = {b, as, h0, As, equivalentDiameter(*d, *n), f.chkhj, c, bars->plain, f.chkhy, f.slab,
+                    bars->Es, Ms, Ml};
+    r.crack = crackWidth(r.crackInput);
+    r.crackLimit = *limit;
+    r.crackOk = r.crack.Wcr <= r.crackLimit;
+    const BeamSection section{f.tee, b, h, bf, hf, h0, As, bars->Es, concreteClass->Ec, concreteClass->ftk};
+    r.deflectionInput = {section, concreteClass->fcuk, Ms, MG, l};
+    r.deflection = deflection(r.deflectionInput);
+    return r;
+}
 
 CrackDeflectionTexts resultTexts(const CrackDeflectionResult& r)
 {
