@@ -149,6 +149,20 @@ const LargestRun kLargestRuns[] = {
                 {"frmxgxj.txta1", "124.5"}, {"frmxgxj.txta2", "52.9"}, {"frmxgxj.txtasy", "48"}},
      .commands = {"frmxgxj.yunx"},
      .closing = "本程序已计算完成，谢谢！"},
+    // A T beam cracked into the web, bars of three sizes in a welded skeleton,
+    // epoxy-coated, with a camber: every branch of the run that costs anything.
+    {.program = "vardex", .opener = "frmqljs.xgsy",
+     .label = "crack width and deflection, T beam, mixed bars",
+     .options = {"frmxgsy.optt", "frmxgsy.optl"},
+     .picks = {{"frmxgsy.cbohnt", "C50"}, {"frmxgsy.cbogj", "HRB400"}, {"frmxgsy.cbohj", "Ⅲ"}},
+     .fields = {{"frmxgsy.txtb", "180"}, {"frmxgsy.txth", "1300"}, {"frmxgsy.txtbf", "1600"},
+                {"frmxgsy.txthf", "110"}, {"frmxgsy.txtasl", "8042.5"}, {"frmxgsy.txtd", "32 28 25"},
+                {"frmxgsy.txtn", "6 2 2"}, {"frmxgsy.txtc", "35"}, {"frmxgsy.txtas", "124.5"},
+                {"frmxgsy.txtms", "1342.43"}, {"frmxgsy.txtml", "1105.57"}, {"frmxgsy.txtmg", "760.5"},
+                {"frmxgsy.txtl", "19.5"}},
+     .ticks = {"frmxgsy.chkhy", "frmxgsy.chkhj"},
+     .commands = {"frmxgsy.yunx"},
+     .closing = "本程序已计算完成，谢谢！"},
     // An I section, both flanges and the web, designed under a moment that
     // puts its lower flange in compression and the zone down into the web,
     // near the largest the section takes (1900 kN·m asks for a larger one).

@@ -17,6 +17,8 @@
 #include "frmswgj.h"
 #include "frmtx.h"
 #include "frmwjjl.h"
+#include "frmxgsy.h"
+#include "frmxgsyh.h"
 #include "frmxgwj.h"
 #include "frmxgxj.h"
 #include "frmxgxjh.h"
@@ -53,6 +55,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmxgzmh"), [] { return new frmxgzmh; });
     windows.add(QStringLiteral("frmxgxj"), [&ws] { return new frmxgxj(ws); });
     windows.add(QStringLiteral("frmxgxjh"), [] { return new frmxgxjh; });
+    windows.add(QStringLiteral("frmxgsy"), [&ws] { return new frmxgsy(ws); });
+    windows.add(QStringLiteral("frmxgsyh"), [] { return new frmxgsyh; });
     main->enableRegisteredWindows();
     main->show();
     return main;

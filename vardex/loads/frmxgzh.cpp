@@ -75,6 +75,7 @@ void frmxgzh::yunx()
         setNumber(txtfd, c.Sfd);
         setNumber(txtqd, c.Sqd);
         loads::writeCombinationReport(workspace_.report, in, c);
+        workspace_.published.combinations.publish({txtud->text(), txtfd->text(), txtqd->text()});
     });
 }
 

@@ -10,7 +10,7 @@
 #include "comparisongrades.h"
 #include "currentcodefigures.h"
 #include "currentcoderun.h"
-#include "controlfeeds.h"
+#include "fedfields.h"
 #include "flexurecomparison.h"
 #include "forms.h"
 #include "labelledfields.h"
@@ -112,8 +112,14 @@ frmxgzm::frmxgzm(Workspace& workspace) : workspace_(workspace)
     });
 
     qk();
-    fed_ = new ControlFeeds(this, workspace_.windows);
-    fed_->add(txtmd, QStringLiteral("frmxgzh"), QStringLiteral("txtud"));
+    // γ0Md follows the basic combination of the last run of 作用组合.
+    fed_ = new FedFields(this);
+    const Publication<ActionCombinationsRun>& combinations = workspace_.published.combinations;
+    fed_->bind(txtmd, {&combinations}, [&combinations]() -> std::optional<FedText> {
+        if (!combinations.value())
+            return std::nullopt;
+        return FedText{combinations.value()->Sud, QStringLiteral("取自作用组合 基本组合Sud")};
+    });
 }
 
 void frmxgzm::chooseShape(bool tee)
@@ -206,7 +212,7 @@ void frmxgzm::qk()
     widgets::choose(cbohnt85, QStringLiteral("30号"));
     widgets::choose(cbogj85, QStringLiteral("Ⅲ级"));
     if (fed_)
-        fed_->reset();
+        fed_->clear();
 }
 
 }  // namespace vardex

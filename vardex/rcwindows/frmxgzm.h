@@ -9,7 +9,7 @@ class QRadioButton;
 
 namespace vardex {
 
-class ControlFeeds;
+class FedFields;
 
 // Normal-section flexural capacity of a rectangular or T girder to the
 // current code (JTG 3362-2018): design of the tension (and compression)
@@ -26,7 +26,7 @@ private:
     void chooseMode(bool design);
 
     Workspace& workspace_;
-    ControlFeeds* fed_ = nullptr;
+    FedFields* fed_ = nullptr;
     QRadioButton *optjx, *optt, *optsj, *optfh;
     QLineEdit *txtb, *txth, *txtbf, *txthf, *txtas, *txtasy, *txtasyl, *txtmd, *txtasl;
     QComboBox *cbohnt, *cbogj, *cbogjy, *cbohnt85, *cbogj85;

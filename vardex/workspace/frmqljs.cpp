@@ -44,6 +44,7 @@ const WindowItem kWindowItems[] = {
     {"pjjs", "jxl", u"受弯计算", "frmswgj"},     {"pjjs", "shouj", u"受剪计算", "frmjljs"},
     {"xxgf", "xgwj", u"作用效应", "frmxgwj"},    {"xxgf", "xgzh", u"作用组合", "frmxgzh"},
     {"xxgf", "xgzm", u"正截面抗弯", "frmxgzm"},  {"xxgf", "xgxj", u"斜截面抗剪", "frmxgxj"},
+    {"xxgf", "xgsy", u"裂缝与挠度", "frmxgsy"},
     {"HELP", "about", u"帮助(&H)", "frmqljsh"},  {"HELP", "ab", u"关于(&A)", "frmAbout"},
 };
 

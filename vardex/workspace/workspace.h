@@ -56,9 +56,18 @@ struct GirderEffectsRun {
     std::array<QString, 4> crowd;
 };
 
+// The last good run of the current-code combination window (作用组合), as its
+// result fields show it, for the crack width and deflection window.
+struct ActionCombinationsRun {
+    QString Sud;  // basic combination
+    QString Sfd;  // frequent
+    QString Sqd;  // quasi-permanent
+};
+
 // What runs publish for the windows that take their values (fedfields.h).
 struct Publications {
     Publication<GirderEffectsRun> girderEffects;
+    Publication<ActionCombinationsRun> combinations;
 };
 
 struct Workspace {
