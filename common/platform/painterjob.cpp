@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <QPdfWriter>
 #include <QStandardPaths>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Printing on a QPrinter: a printer of the system or Qt's PDF output.
+// Printing on a QPrinter (a printer of the system or Qt's PDF output) or
+// into a PDF writer: plain listings, pictures and reports to hand in.
 #include <QPrinter>
 
 class QPdfWriter;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <quazip/quazipfile.h>
 
 #include "handinreport.h"
+#include "painterjob.h"
 
 namespace {
 
@@ -183,5 +185,38 @@ TEST(HandInExport, SuffixDecidesTheFormatAndABareNameTakesTheChosenFilters)
         const platform::ExportTarget target = platform::exportTarget(QString::fromUtf8(c.path), c.filter);
         EXPECT_EQ(target.path, QString::fromUtf8(c.written)) << c.path;
         EXPECT_EQ(target.format, c.format) << c.path;
+    }
+}
+
+TEST(HandInExport, EachPrintedCopyIsADocumentNumberedOnItsOwn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("copies.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const platform::HandIn report = longReport();
+    {
+        auto job = platform::startPainterJob(printer);
+        ASSERT_TRUE(job);
+        for (int copy = 0; copy < 2; ++copy) {
+            ASSERT_TRUE(job->startHandIn(report.title));
+            for (const QString& line : report.text.split(QStringLiteral("\r\n")))
+                ASSERT_TRUE(job->printLine(line));
+        }
+        ASSERT_TRUE(job->end());
+    }
+    QStringList pages = pdfText(path).split(u'\f');
+    if (pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    // Two copies of the same pages: title page, then "第 2 页 共 n 页" … "第 n 页 共 n 页".
+    ASSERT_EQ(pages.size() % 2, 0);
+    const int n = static_cast<int>(pages.size() / 2);
+    for (int copy = 0; copy < 2; ++copy) {
+        EXPECT_TRUE(pages[copy * n].contains(QStringLiteral("桥梁上部结构计算书")));
+        for (int page = 2; page <= n; ++page)
+            EXPECT_TRUE(pages[copy * n + page - 1].contains(QStringLiteral("第 %1 页 共 %2 页").arg(page).arg(n)))
+                << "copy " << copy + 1 << ", page " << page;
     }
 }
