@@ -48,8 +48,9 @@ const std::vector<WindowCodes>& windowCodes()
         // The 1989 vehicle effects of the same girder are shown beside.
         {"vardex", "frmxgwj", {kD60, k89}},
         {"vardex", "frmxgzh", {kD60}},
-        {"vardex", "frmxgzm", {k3362}},
-        {"vardex", "frmxgxj", {k3362}},
+        // Each shows the 1985 result of the same member beside its own.
+        {"vardex", "frmxgzm", {k3362, k85}},
+        {"vardex", "frmxgxj", {k3362, k85}},
         {"vardex", "frmxgsy", {k3362}},
         {"lismera", "Form1", {}},  // route geometry
         {"lismera", "frmlx", {}},
