@@ -16,6 +16,7 @@
 #include "frmshm.h"
 #include "numbertext.h"
 #include "platform.h"
+#include "handinreport.h"
 #include "reportcommands.h"
 #include "wallpicture.h"
 #include "wallreport.h"
@@ -35,6 +36,10 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     connect(widgets::menuItem(file, "baoc", QStringLiteral("保存")), &QAction::triggered, this, [this] { baoc(); });
     connect(widgets::menuItem(file, "daying", QStringLiteral("打印")), &QAction::triggered, this,
             [this] { daying(); });
+    connect(widgets::menuItem(file, "dcbg", QStringLiteral("导出报告…")), &QAction::triggered, this,
+            [this] { dcbg(); });
+    connect(widgets::menuItem(file, "xmxx", QStringLiteral("项目信息…")), &QAction::triggered, this,
+            [this] { info_.open(); });
     platform::addProjectItems(file, projects_);
     widgets::separator(file, "mn1");
     connect(widgets::menuItem(file, "tchu", QStringLiteral("退出")), &QAction::triggered, this,
@@ -112,6 +117,7 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     // Inputs restored from a project file: the report commands must not
     // write an earlier run.
     project::onRestore(this, [this] { run_ = {}; });
+    projectHost_.keepInfo(&info_);
 }
 
 Form1::~Form1() { delete explanation_.data(); }
@@ -194,10 +200,25 @@ void Form1::baoc()
         platform::appendReportOrForget(platform_, reportFile_, *report);
 }
 
+std::optional<platform::HandIn> Form1::handIn() const
+{
+    const auto report = reportText(writePrintedReport);
+    if (!report)
+        return std::nullopt;
+    return platform::HandIn{platform::titlePage(QStringLiteral("挡土墙验算计算书"), info_.info(), "dravok", {"Form1"}),
+                            *report};
+}
+
 void Form1::daying()
 {
-    if (const auto report = reportText(writePrintedReport))
-        platform::printCopies(platform_, this, *report);
+    if (const auto report = handIn())
+        platform::printHandIn(platform_, this, *report);
+}
+
+void Form1::dcbg()
+{
+    if (const auto report = handIn())
+        platform::exportReport(platform_, this, *report);
 }
 
 void Form1::shuoming()

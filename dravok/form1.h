@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "frmxmxx.h"
+#include "handinreport.h"
 #include "projectcommands.h"
 #include "projecthost.h"
 #include "reportsink.h"
@@ -35,6 +37,7 @@ private:
     void yunxing();
     void baoc();
     void daying();
+    void dcbg();
     void shuoming();
     WallInputs readInputs() const;
     void showResults();
@@ -42,6 +45,8 @@ private:
     // lines joined by CR LF; nothing when it cannot be written.
     using ReportWriter = void (*)(common::ReportSink&, const WallRun&, std::string_view);
     std::optional<QString> reportText(ReportWriter write) const;
+    // The printed report of the last run with its title page.
+    std::optional<platform::HandIn> handIn() const;
 
     platform::Platform& platform_;
     QLineEdit *txth, *txtn, *txtm, *txtb1, *txtt1, *txtt2, *txthd, *txtn1, *txtr1, *txta1;
@@ -55,6 +60,7 @@ private:
     WallRun run_;         // what the last run read and computed
     project::OneWindowHost projectHost_{QStringLiteral("dravok"), this, false};
     platform::ProjectCommands projects_{platform_, projectHost_, this};
+    widgets::ProjectInformation info_{platform_, this};
 };
 
 }  // namespace dravok

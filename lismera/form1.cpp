@@ -15,6 +15,7 @@
 #include "picturebox.h"
 #include "projectfile.h"
 #include "platform.h"
+#include "handinreport.h"
 #include "reportcommands.h"
 #include "reportarea.h"
 #include "stakes.h"
@@ -78,6 +79,13 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
     buttons->addWidget(saveProject, i / 2, 0);
     buttons->addWidget(openProject, i / 2, 1);
+    QPushButton* information = widgets::button(this, "cmdxmxx", QStringLiteral("项目信息"));
+    connect(information, &QPushButton::clicked, this, [this] { info_.open(); });
+    QPushButton* exporting = widgets::button(this, "cmddcbg", QStringLiteral("导出报告"));
+    connect(exporting, &QPushButton::clicked, this, [this] { exportReport(); });
+    buttons->addWidget(information, i / 2 + 1, 0);
+    buttons->addWidget(exporting, i / 2 + 1, 1);
+    projectHost_.keepInfo(&info_);
     // F5 computes the stake while the focus is in its frame, the curve otherwise.
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command2")), stake);
@@ -175,7 +183,15 @@ void Form1::save()
         platform::appendReportOrForget(platform_, reportFile_, Text6->reportText());
 }
 
-void Form1::print() { platform::printCopies(platform_, this, Text6->reportText()); }
+platform::HandIn Form1::handIn() const
+{
+    return {platform::titlePage(QStringLiteral("缓和曲线计算书"), info_.info(), "lismera", {"Form1"}),
+            Text6->reportText()};
+}
+
+void Form1::print() { platform::printHandIn(platform_, this, handIn()); }
+
+void Form1::exportReport() { platform::exportReport(platform_, this, handIn()); }
 
 void Form1::clear()
 {

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "frmxmxx.h"
+#include "handinreport.h"
 #include "projectcommands.h"
 #include "projecthost.h"
 #include "transitioncurve.h"
@@ -37,6 +39,8 @@ private:
     void save();           // Command3
     void print();          // Command4
     void clear();          // Command5
+    void exportReport();   // cmddcbg
+    platform::HandIn handIn() const;
     void runCommand(const std::function<void()>& command);
 
     platform::Platform& platform_;
@@ -49,6 +53,7 @@ private:
     QString reportFile_;
     project::OneWindowHost projectHost_{QStringLiteral("lismera"), this, true};
     platform::ProjectCommands projects_{platform_, projectHost_, this};
+    widgets::ProjectInformation info_{platform_, this};
 };
 
 }  // namespace lismera

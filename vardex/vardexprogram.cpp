@@ -28,34 +28,46 @@
 
 namespace vardex {
 
+namespace {
+
+// A calculator window, made on its own workspace: what it writes into the
+// report is noted as its own.
+template <typename W>
+void addCalculator(frmqljs* main, const char* name)
+{
+    const QString window = QString::fromLatin1(name);
+    main->windows().add(window, [main, window] { return new W(main->workspaceFor(window)); });
+}
+
+}  // namespace
+
 QWidget* startVardex(platform::Platform& platform)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quillom"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.2"));
     auto* main = new frmqljs(platform);
-    Workspace& ws = main->workspace();
     WindowRegistry& windows = main->windows();
-    windows.add(QStringLiteral("frmjmtx"), [&ws] { return new frmjmtx(ws); });
-    windows.add(QStringLiteral("frmpxylf"), [&ws] { return new frmpxylf(ws); });
+    addCalculator<frmjmtx>(main, "frmjmtx");
+    addCalculator<frmpxylf>(main, "frmpxylf");
     windows.add(QStringLiteral("frmpxyl"), [] { return new frmpxyl; });
-    windows.add(QStringLiteral("frmgjj"), [&ws] { return new frmgjj(ws); });
+    addCalculator<frmgjj>(main, "frmgjj");
     windows.add(QStringLiteral("frmgjjbz"), [] { return new frmgjjbz; });
-    windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
+    addCalculator<frmbnbf>(main, "frmbnbf");
     windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
-    windows.add(QStringLiteral("frmggyl"), [&ws] { return new frmggyl(ws); });
+    addCalculator<frmggyl>(main, "frmggyl");
     windows.add(QStringLiteral("frmggylh"), [] { return new frmggylh; });
-    windows.add(QStringLiteral("frmtx"), [&ws] { return new frmtx(ws); });
-    windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
-    windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
-    windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
-    windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
-    windows.add(QStringLiteral("frmxgwj"), [&ws] { return new frmxgwj(ws); });
-    windows.add(QStringLiteral("frmxgzh"), [&ws] { return new frmxgzh(ws); });
-    windows.add(QStringLiteral("frmxgzm"), [&ws] { return new frmxgzm(ws); });
+    addCalculator<frmtx>(main, "frmtx");
+    addCalculator<frmwjjl>(main, "frmwjjl");
+    addCalculator<frmhzzh>(main, "frmhzzh");
+    addCalculator<frmswgj>(main, "frmswgj");
+    addCalculator<frmjljs>(main, "frmjljs");
+    addCalculator<frmxgwj>(main, "frmxgwj");
+    addCalculator<frmxgzh>(main, "frmxgzh");
+    addCalculator<frmxgzm>(main, "frmxgzm");
     windows.add(QStringLiteral("frmxgzmh"), [] { return new frmxgzmh; });
-    windows.add(QStringLiteral("frmxgxj"), [&ws] { return new frmxgxj(ws); });
+    addCalculator<frmxgxj>(main, "frmxgxj");
     windows.add(QStringLiteral("frmxgxjh"), [] { return new frmxgxjh; });
-    windows.add(QStringLiteral("frmxgsy"), [&ws] { return new frmxgsy(ws); });
+    addCalculator<frmxgsy>(main, "frmxgsy");
     windows.add(QStringLiteral("frmxgsyh"), [] { return new frmxgsyh; });
     main->enableRegisteredWindows();
     main->show();

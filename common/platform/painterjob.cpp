@@ -5,15 +5,19 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-
-#include <algorithm>
+#include <QPdfWriter>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "fixedpitchfont.h"
 #include "picturebox.h"
+#include "reportdocx.h"
+#include "reportpages.h"
 
 namespace platform {
 
@@ -30,49 +34,65 @@ constexpr double kSmallestPoints = 5;
 
 class PainterJob : public PrintJob {
 public:
-    explicit PainterJob(QPrinter& printer) : printer_(printer) {}
+    // printer: the device when it is a printer (its state and abort), else nullptr.
+    PainterJob(QPagedPaintDevice& device, QPrinter* printer) : device_(device), printer_(printer) {}
     ~PainterJob() override
     {
         // A job left without end() failed part way: nothing of it is sent.
         if (painter_.isActive()) {
-            printer_.abort();
+            if (printer_)
+                printer_->abort();
             painter_.end();
         }
     }
 
-    bool open() { return painter_.begin(&printer_); }
+    bool open() { return painter_.begin(&device_); }
 
     // The lines are painted at the end, when the widest is known.
     bool printLine(const QString& line) override
     {
-        lines_ << line;
+        if (documents_.empty())
+            documents_.emplace_back();
+        documents_.back().lines.push_back(line.toStdString());
         widest_ = std::max(widest_, widgets::lineColumns(trimmedRight(line)));
-        return printer_.printerState() != QPrinter::Error;
+        return healthy();
+    }
+
+    bool startHandIn(const report::TitlePage& title) override
+    {
+        documents_.push_back({title, {}});
+        return healthy();
     }
 
     // A picture goes across the page, on a page of its own, as it is printed.
     bool printPicture(const drawing::Picture& picture) override
     {
         if (pictures_ > 0) {
-            if (!printer_.newPage())
+            if (!device_.newPage())
                 return false;
-            ++page_;
         }
         ++pictures_;
         // No taller than two thirds of the page's width.
         const QRect page = painter_.viewport();
         const double height = std::min<double>(page.height(), page.width() * 2.0 / 3.0);
         widgets::paintPicture(painter_, picture, QRectF(0, 0, page.width(), height));
-        return printer_.printerState() != QPrinter::Error;
+        return healthy();
     }
 
     bool end() override
     {
         const bool painted = paintAll();
-        return painter_.end() && painted && printer_.printerState() != QPrinter::Error;
+        return painter_.end() && painted && healthy();
     }
 
 private:
+    struct Document {
+        std::optional<report::TitlePage> title;  // a report handed in; none: a plain listing
+        std::vector<std::string> lines;
+    };
+
+    bool healthy() const { return !printer_ || printer_->printerState() != QPrinter::Error; }
+
     static QString trimmedRight(const QString& line)
     {
         qsizetype n = line.size();
@@ -107,9 +127,30 @@ private:
         lineHeight_ = metrics.lineSpacing();
     }
 
+    // Where the text goes, in painter coordinates: the printable area, inside
+    // the handed-in page's margins when the report is handed in (a printer
+    // whose own margins are wider keeps its own).
+    QRectF textArea(bool handedIn) const
+    {
+        const QRectF printable(painter_.viewport());
+        if (!handedIn)
+            return QRectF(0, 0, printable.width(), printable.height());
+        const QPageLayout layout = device_.pageLayout();
+        const int dpi = device_.logicalDpiX();
+        const QRectF full = layout.fullRectPixels(dpi);
+        const QRectF paint = layout.paintRectPixels(dpi);
+        const double px = dpi / 25.4;
+        const report::Margins& m = report::kPageMargins;
+        const QRectF wanted = full.adjusted(m.left * px, m.top * px, -m.right * px, -m.bottom * px);
+        const QRectF area = wanted.intersected(paint).translated(-paint.topLeft());
+        return area.isEmpty() ? QRectF(0, 0, printable.width(), printable.height()) : area;
+    }
+
     bool paintAll()
     {
-        const QRect area = painter_.viewport();
+        const bool handedIn = std::any_of(documents_.begin(), documents_.end(),
+                                          [](const Document& d) { return d.title.has_value(); });
+        const QRectF area = textArea(handedIn);
         // Glyph widths do not scale exactly with the size: step down until it fits.
         double points = kUsualPoints;
         useFont(points);
@@ -117,57 +158,32 @@ private:
             points = std::max(kSmallestPoints, std::min(points * 0.98, points * area.width() / (cell_ * widest_)));
             useFont(points);
         }
-        const int columns = std::max(1, static_cast<int>(area.width() / cell_));
-        // Two lines at the foot of each page: a blank one and the page number.
-        const int linesPerPage = std::max(1, static_cast<int>(area.height() / lineHeight_) - 2);
+        const report::Grid grid{std::max(1, static_cast<int>(area.width() / cell_)),
+                                std::max(1, static_cast<int>(area.height() / lineHeight_))};
 
-        // Lines after a picture start on a page of their own.
-        if (pictures_ > 0 && !lines_.isEmpty()) {
-            paintPageNumber(area, linesPerPage);
-            if (!printer_.newPage())
-                return false;
-            ++page_;
+        // The last page of pictures carries the number of pages they took;
+        // lines after a picture start on a page of their own.
+        if (pictures_ > 0) {
+            const QString number = QString::fromStdString(report::plainPageFooter(pictures_));
+            const int width = widgets::lineColumns(number);
+            paintLine(number, area.left() + std::max(0, (grid.columns - width) / 2) * cell_,
+                      area.top() + (report::bodyRows(grid, false) + 1) * lineHeight_ + ascent_);
         }
-        int row = 0;
-        for (const QString& line : std::as_const(lines_)) {
-            for (const QString& piece : pieces(line, columns)) {
-                if (row == linesPerPage) {
-                    paintPageNumber(area, linesPerPage);
-                    if (!printer_.newPage())
-                        return false;
-                    ++page_;
-                    row = 0;
-                }
-                paintLine(piece, 0, row * lineHeight_ + ascent_);
-                ++row;
+        bool first = pictures_ == 0;
+        for (const Document& document : documents_) {
+            const auto pages = report::layOut(document.lines, grid, document.title ? &*document.title : nullptr);
+            for (const report::Page& page : pages) {
+                if (!first && !device_.newPage())
+                    return false;
+                first = false;
+                for (const report::PlacedLine& line : page.lines)
+                    paintLine(QString::fromStdString(line.text), area.left() + line.column * cell_,
+                              area.top() + line.row * lineHeight_ + ascent_);
+                if (!healthy())
+                    return false;
             }
-            if (printer_.printerState() == QPrinter::Error)
-                return false;
         }
-        paintPageNumber(area, linesPerPage);
         return true;
-    }
-
-    // A line cut into pieces of at most the given columns (trailing blanks
-    // beyond the page are dropped); an empty line is one empty piece.
-    static QStringList pieces(const QString& line, int columns)
-    {
-        const QString text = widgets::lineColumns(line) > columns ? trimmedRight(line) : line;
-        QStringList out;
-        QString piece;
-        int used = 0;
-        for (const QChar c : text) {
-            const int w = widgets::charColumns(c);
-            if (used + w > columns && !piece.isEmpty()) {
-                out << piece;
-                piece.clear();
-                used = 0;
-            }
-            piece += c;
-            used += w;
-        }
-        out << piece;
-        return out;
     }
 
     static bool isRule(QChar c)
@@ -196,29 +212,24 @@ private:
                 i = j;
                 continue;
             }
-            const QChar c = line.at(i);
+            // A character outside the basic plane is two UTF-16 units, drawn as one.
+            const qsizetype units = line.at(i).isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
+            const QString c = line.mid(i, units);
             const double advance = metrics_.horizontalAdvance(c);
-            const bool widen = isRule(c) && std::abs(advance - latinAdvance_) < 0.01 * cell_;
+            const bool widen = units == 1 && isRule(c.at(0)) && std::abs(advance - latinAdvance_) < 0.01 * cell_;
             painter_.setFont(widen ? wide_ : font_);
             const double offset = widen ? 0 : (2 * cell_ - advance) / 2;
-            painter_.drawText(QPointF(left + column * cell_ + offset, baseline), QString(c));
+            painter_.drawText(QPointF(left + column * cell_ + offset, baseline), c);
             column += 2;
-            ++i;
+            i += units;
         }
     }
 
-    void paintPageNumber(const QRect& area, int linesPerPage)
-    {
-        const QString text = QStringLiteral("第 ") + QString::number(page_) + QStringLiteral(" 页");
-        const double left = (area.width() - widgets::lineColumns(text) * cell_) / 2;
-        paintLine(text, left, (linesPerPage + 1) * lineHeight_ + ascent_);
-    }
-
-    QPrinter& printer_;
+    QPagedPaintDevice& device_;
+    QPrinter* printer_;
     QPainter painter_;
-    QStringList lines_;
+    std::vector<Document> documents_;
     int widest_ = 0;
-    int page_ = 1;
     QFontMetricsF metrics_{QFont()};
     QFont font_;
     QFont latin_;
@@ -235,7 +246,15 @@ private:
 
 std::unique_ptr<PrintJob> startPainterJob(QPrinter& printer)
 {
-    auto job = std::make_unique<PainterJob>(printer);
+    auto job = std::make_unique<PainterJob>(printer, &printer);
+    if (!job->open())
+        return nullptr;
+    return job;
+}
+
+std::unique_ptr<PrintJob> startPainterJob(QPdfWriter& writer)
+{
+    auto job = std::make_unique<PainterJob>(writer, nullptr);
     if (!job->open())
         return nullptr;
     return job;

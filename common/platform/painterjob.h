@@ -1,6 +1,9 @@
 #pragma once
-// Printing on a QPrinter: a printer of the system or Qt's PDF output.
+// Printing on a QPrinter (a printer of the system or Qt's PDF output) or
+// into a PDF writer: plain listings, pictures and reports to hand in.
 #include <QPrinter>
+
+class QPdfWriter;
 
 #include <memory>
 
@@ -12,6 +15,8 @@ namespace platform {
 // the job cannot start (a PDF file that cannot be written, a printer that
 // refuses).
 std::unique_ptr<PrintJob> startPainterJob(QPrinter& printer);
+// The same job written by a PDF writer (an export, no print dialog).
+std::unique_ptr<PrintJob> startPainterJob(QPdfWriter& writer);
 
 // With no printer installed, Qt's printer writes PDF but to no file yet, and
 // its print dialog would offer the bare home folder as the file. This gives it

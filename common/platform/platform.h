@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "picture.h"
+#include "reportpages.h"
 
 #include <memory>
 #include <optional>
@@ -53,6 +54,19 @@ public:
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
     // No default extension is added and no question is asked for an existing file.
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter) = 0;
+    // The save dialog that also tells which pair of the filter was chosen (0
+    // for the first); -1 when the dialog does not say.
+    struct SaveChoice {
+        QString path;
+        int filter = -1;
+    };
+    virtual std::optional<SaveChoice> saveFileChoosingFilter(QWidget* parent, const QString& filter)
+    {
+        const auto path = saveFile(parent, filter);
+        if (!path)
+            return std::nullopt;
+        return SaveChoice{*path, -1};
+    }
     // The number of copies asked for, at least 1.
     virtual std::optional<int> print(QWidget* parent) = 0;
     virtual std::optional<FontChoice> font(QWidget* parent, const FontChoice& current) = 0;
@@ -64,6 +78,12 @@ class PrintJob {
 public:
     virtual ~PrintJob() = default;
     virtual bool printLine(const QString& line) = 0;
+    // Starts a report to hand in: its title page, then the lines printed
+    // after this call under the running header and over "第 x 页 共 y 页",
+    // numbered on their own. Each call starts another such document (a copy)
+    // on a page of its own. Lines printed without it are a plain listing
+    // numbered "第 N 页".
+    virtual bool startHandIn(const report::TitlePage& title) = 0;
     // A picture across the page, on a page of its own; lines printed after
     // it follow below it.
     virtual bool printPicture(const drawing::Picture& picture) = 0;

@@ -111,6 +111,17 @@ std::optional<QString> QtPlatform::saveFile(QWidget* parent, const QString& filt
     return path;
 }
 
+std::optional<Dialogs::SaveChoice> QtPlatform::saveFileChoosingFilter(QWidget* parent, const QString& filter)
+{
+    const QString filters = qtFileFilter(filter);
+    QString chosen;
+    const QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), filters, &chosen,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return SaveChoice{path, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(chosen))};
+}
+
 std::optional<int> QtPlatform::print(QWidget* parent)
 {
     offerPdfFile(printer());

@@ -3,16 +3,11 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <functional>
 
 #include "platform.h"
 
 namespace platform {
 
-namespace {
-
-// The print dialog, then the copies asked for, all in one job; false when the
-// dialog is cancelled or the printer fails.
 bool printEachCopy(Platform& platform, QWidget* parent, const std::function<bool(PrintJob&)>& printCopy)
 {
     const auto copies = platform.dialogs.print(parent);
@@ -26,8 +21,6 @@ bool printEachCopy(Platform& platform, QWidget* parent, const std::function<bool
             return false;
     return job->end();
 }
-
-}  // namespace
 
 bool printCopies(Platform& platform, QWidget* parent, const QString& text)
 {

@@ -3,6 +3,7 @@
 // question before clearing.
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "picture.h"
@@ -12,6 +13,11 @@ class QWidget;
 namespace platform {
 
 struct Platform;
+class PrintJob;
+
+// The print dialog, then printCopy once per copy asked for, all in one job;
+// false when the dialog is cancelled or the printer fails.
+bool printEachCopy(Platform& platform, QWidget* parent, const std::function<bool(PrintJob&)>& printCopy);
 
 // The print command: the print dialog, then the text (lines separated by
 // CR LF) once per copy asked for, all in one job, each copy starting on the

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace project {
@@ -172,6 +173,45 @@ void forgetResults(QWidget* window)
             hook->run();
 }
 
+// The entries of "info", in the order they are written.
+struct InfoEntry {
+    const char* key;
+    std::string report::ProjectInfo::*value;
+};
+const InfoEntry kInfoEntries[] = {
+    {"project", &report::ProjectInfo::project},   {"member", &report::ProjectInfo::member},
+    {"designer", &report::ProjectInfo::designer}, {"checker", &report::ProjectInfo::checker},
+    {"approver", &report::ProjectInfo::approver}, {"date", &report::ProjectInfo::date},
+};
+
+QJsonObject infoObject(const report::ProjectInfo& info)
+{
+    QJsonObject object;
+    for (const InfoEntry& e : kInfoEntries)
+        object[QLatin1String(e.key)] = QString::fromStdString(info.*e.value);
+    return object;
+}
+
+// The information an "info" entry holds, or why it is refused.
+std::variant<report::ProjectInfo, QString> readInfo(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return QStringLiteral("“info”不是对象。");
+    const QJsonObject object = value.toObject();
+    report::ProjectInfo info;
+    for (const InfoEntry& e : kInfoEntries) {
+        const QJsonValue entry = object.value(QLatin1String(e.key));
+        if (!entry.isString())
+            return QStringLiteral("“info”中的“%1”缺失或不是文字。").arg(QLatin1String(e.key));
+        info.*e.value = entry.toString().toStdString();
+    }
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (std::none_of(std::begin(kInfoEntries), std::end(kInfoEntries),
+                         [&](const InfoEntry& e) { return it.key() == QLatin1String(e.key); }))
+            return QStringLiteral("“info”中没有“%1”这一项。").arg(it.key());
+    return info;
+}
+
 }  // namespace
 
 static bool isStored(const QWidget* window) { return !window->property("projectNotStored").toBool(); }
@@ -199,6 +239,8 @@ QByteArray save(Host& host)
     root[QStringLiteral("program")] = host.program();
     root[QStringLiteral("windows")] = windows;
     root[QStringLiteral("report")] = host.hasReport() ? QJsonValue(host.report()) : QJsonValue();
+    if (host.hasInfo())
+        root[QStringLiteral("info")] = infoObject(host.info());
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -234,6 +276,15 @@ std::variant<Project, QString> read(const QByteArray& bytes, Host& host)
     if (host.hasReport() ? !report.isString() : !(report.isNull() || report.isUndefined()))
         return host.hasReport() ? QStringLiteral("“report”缺失或不是文字。")
                                 : QStringLiteral("本程序没有报告，“report”应为 null。");
+    std::optional<report::ProjectInfo> info;
+    if (const QJsonValue stored = root.value(QStringLiteral("info")); !stored.isUndefined()) {
+        if (!host.hasInfo())
+            return QStringLiteral("本程序没有项目信息，文件中不应有“info”。");
+        auto parsed = readInfo(stored);
+        if (auto* why = std::get_if<QString>(&parsed))
+            return *why;
+        info = std::get<report::ProjectInfo>(std::move(parsed));
+    }
 
     const QStringList known = host.windowNames();
     const QJsonObject stored = windows.toObject();
@@ -256,7 +307,7 @@ std::variant<Project, QString> read(const QByteArray& bytes, Host& host)
             if (auto why = checkControl(known, it.key(), c.key(), c.value()))
                 return *why;
     }
-    Project project{stored, std::nullopt};
+    Project project{stored, std::nullopt, info};
     if (host.hasReport())
         project.report = report.toString();
     return project;
@@ -276,6 +327,8 @@ void restore(const Project& project, Host& host)
     }
     if (project.report)
         host.setReport(*project.report);
+    if (host.hasInfo())
+        host.setInfo(project.info);
 }
 
 }  // namespace project

@@ -3,13 +3,16 @@
 //
 //   {"format": "bridge-calculators-project", "version": 1, "program": "vardex",
 //    "windows": {"frmjmtx": {"Text1": "1.6", "Option2": true, "Combo1": "25号"}, ...},
-//    "report": "..."}
+//    "report": "...",
+//    "info": {"project": "...", "member": "...", "designer": "...", "checker": "...",
+//             "approver": "...", "date": "2026-12-13"}}
 //
 // A window's entry holds its input controls: fields and editable lists as
 // their text, fixed lists as the chosen entry's text, option buttons and check
 // boxes as true or false. Result fields (read-only) are not stored: they come
 // from running again. "report" is the report text, or null for a program
-// without one.
+// without one. "info" is the project information (项目信息) of a program that
+// keeps it; a file without it opens with the names empty and today's date.
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -20,6 +23,8 @@
 #include <memory>
 #include <optional>
 #include <variant>
+
+#include "reportpages.h"
 
 class QWidget;
 
@@ -47,6 +52,11 @@ public:
     virtual bool hasReport() const = 0;
     virtual QString report() const { return {}; }
     virtual void setReport(const QString&) {}
+    // The project information, for a program that keeps it.
+    virtual bool hasInfo() const { return false; }
+    virtual report::ProjectInfo info() const { return {}; }
+    // Replaces it; nothing (a file without it): the names emptied, the date today.
+    virtual void setInfo(const std::optional<report::ProjectInfo>&) {}
 };
 
 // The document of every existing window that has input controls, and the report.
@@ -56,6 +66,7 @@ QByteArray save(Host& host);
 struct Project {
     QJsonObject windows;
     std::optional<QString> report;
+    std::optional<report::ProjectInfo> info;
 };
 
 // Checks the whole document against the program before anything is touched;

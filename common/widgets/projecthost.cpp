@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "frmxmxx.h"
 #include "reportarea.h"
 
 namespace project {
@@ -27,6 +28,14 @@ void OneWindowHost::setReport(const QString& text)
 {
     if (auto* box = window_->findChild<widgets::ReportArea*>())
         box->setReportText(text);
+}
+
+report::ProjectInfo OneWindowHost::info() const { return info_ ? info_->info() : report::ProjectInfo{}; }
+
+void OneWindowHost::setInfo(const std::optional<report::ProjectInfo>& info)
+{
+    if (info_)
+        info_->restore(info);
 }
 
 }  // namespace project

@@ -639,6 +639,13 @@ void Runner::showFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         out_.error(QStringLiteral("cannot read ") + path);
     const QByteArray bytes = file.readAll();
+    // A PDF file or a zip package (a Word document) is named by its kind: its
+    // bytes hold times and compressed data that differ from run to run.
+    if (bytes.startsWith("%PDF-") || bytes.startsWith("PK\x03\x04")) {
+        out_.line(QStringLiteral("file ") + path +
+                  (bytes.startsWith("%PDF-") ? QStringLiteral(" binary pdf") : QStringLiteral(" binary zip")));
+        return;
+    }
     // A file that starts with the UTF-8 byte order mark is UTF-8 whatever the
     // code page; the transcript says it has the mark.
     const QByteArray bom("\xEF\xBB\xBF");

@@ -156,6 +156,18 @@ public:
         out_.line(QStringLiteral("printed ") + Transcript::quote(line));
         return true;
     }
+    // The title page line by line, the header, and the footer as it reads on
+    // a page (x and y depend on the paper).
+    bool startHandIn(const report::TitlePage& title) override
+    {
+        const std::vector<std::string> lines = report::titlePageLines(title);
+        out_.line(QStringLiteral("printed title page lines=") + QString::number(lines.size()));
+        for (const std::string& line : lines)
+            out_.line(QStringLiteral("| ") + QString::fromStdString(line));
+        out_.line(QStringLiteral("printed header ") + Transcript::quote(QString::fromStdString(report::runningHeader(title))));
+        out_.line(QStringLiteral("printed footer ") + Transcript::quote(QStringLiteral("第 x 页 共 y 页")));
+        return true;
+    }
     // The picture as its scene text.
     bool printPicture(const drawing::Picture& picture) override
     {
@@ -181,6 +193,7 @@ class PdfJob : public platform::PrintJob {
 public:
     PdfJob(Transcript& out, std::unique_ptr<platform::PrintJob> job) : out_(out), job_(std::move(job)) {}
     bool printLine(const QString& line) override { return job_->printLine(line); }
+    bool startHandIn(const report::TitlePage& title) override { return job_->startHandIn(title); }
     bool printPicture(const drawing::Picture& picture) override { return job_->printPicture(picture); }
     bool end() override
     {

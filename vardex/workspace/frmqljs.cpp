@@ -12,10 +12,13 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 #include "forms.h"
 #include "frmAbout.h"
 #include "frmqljsh.h"
 #include "platform.h"
+#include "handinreport.h"
 #include "reportcommands.h"
 
 namespace vardex {
@@ -92,6 +95,10 @@ void frmqljs::buildMenus()
             &QAction::triggered, this, [this] { saveReport(); });
     connect(widgets::menuItem(wenjian, "dayin", QStringLiteral("打印(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, [this] { printReport(); });
+    connect(widgets::menuItem(wenjian, "dcbg", QStringLiteral("导出报告…")), &QAction::triggered, this,
+            [this] { exportReport(); });
+    connect(widgets::menuItem(wenjian, "xmxx", QStringLiteral("项目信息…")), &QAction::triggered, this,
+            [this] { info_.open(); });
     platform::addProjectItems(wenjian, projects_);
     QMenu* recent = wenjian->addMenu(QStringLiteral("最近的项目"));
     recent->setObjectName(QStringLiteral("zjxm"));
@@ -244,7 +251,29 @@ void frmqljs::saveReport()
     platform::appendReport(platform_, *path, reportText());
 }
 
-void frmqljs::printReport() { platform::printCopies(platform_, this, reportText()); }
+platform::HandIn frmqljs::handIn() const
+{
+    return {platform::titlePage(QStringLiteral("桥梁上部结构计算书"), info_.info(), "vardex", writers_), reportText()};
+}
+
+void frmqljs::printReport() { platform::printHandIn(platform_, this, handIn()); }
+
+void frmqljs::exportReport() { platform::exportReport(platform_, this, handIn()); }
+
+Workspace& frmqljs::workspaceFor(const QString& window)
+{
+    auto& entry = windowWorkspaces_[window];
+    if (!entry)
+        entry = std::make_unique<WindowWorkspace>(*this, window, workspace_);
+    return entry->workspace;
+}
+
+void frmqljs::WindowReport::appendLine(std::string_view line)
+{
+    if (std::find(main_.writers_.begin(), main_.writers_.end(), window_) == main_.writers_.end())
+        main_.writers_.push_back(window_);
+    main_.Text1->appendLine(line);
+}
 
 void frmqljs::chooseFont()
 {

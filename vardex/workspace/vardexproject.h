@@ -21,6 +21,9 @@ public:
     bool hasReport() const override { return true; }
     QString report() const override;
     void setReport(const QString& text) override;
+    bool hasInfo() const override { return true; }
+    report::ProjectInfo info() const override;
+    void setInfo(const std::optional<report::ProjectInfo>& info) override;
 
 private:
     WindowRegistry& windows_;

@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
+#include "codeeditions.h"
 #include "programs.h"
 #include "runner.h"
 #include "scriptedplatform.h"
@@ -176,6 +179,18 @@ QByteArray withControl(const char* window, const char* control, const QJsonValue
     return QJsonDocument(o).toJson();
 }
 
+// A complete "info" entry with one of its entries changed (or removed).
+QByteArray withInfo(const char* key, const QJsonValue& value)
+{
+    QJsonObject info{{"project", "桥"}, {"member", "梁"}, {"designer", ""}, {"checker", ""},
+                     {"approver", ""}, {"date", "2026-12-13"}};
+    if (value.isUndefined())
+        info.remove(QString::fromLatin1(key));
+    else
+        info[QString::fromLatin1(key)] = value;
+    return with("info", info);
+}
+
 class BadProjectFiles : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadProjectFiles, AreRefusedWithTheirReasonAndChangeNothing)
@@ -217,6 +232,10 @@ const BadFile kBadFiles[] = {
     {"TextAsNumber", [] { return withControl("frmjmtx", "Text1", 1.5); }, "Text1"},
     {"OptionAsText", [] { return withControl("frmjmtx", "Option1", QStringLiteral("yes")); }, "Option1"},
     {"HugeFile", [] { return QByteArray(10 * 1024 * 1024 + 1, ' '); }, "10 MiB"},
+    {"InfoAsText", [] { return with("info", QStringLiteral("桥")); }, "info"},
+    {"InfoNameAsNumber", [] { return withInfo("designer", 1); }, "designer"},
+    {"InfoWithoutDate", [] { return withInfo("date", QJsonValue::Undefined); }, "date"},
+    {"InfoUnknownEntry", [] { return withInfo("drawer", QStringLiteral("x")); }, "drawer"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Vardex, BadProjectFiles, testing::ValuesIn(kBadFiles),
@@ -336,3 +355,26 @@ TEST(ProjectFile, DamagedFilesNeverCrashAndARefusalChangesNothing)
 }
 
 }  // namespace
+
+// Every window with inputs, in every program, says which codes it follows
+// (perhaps none): the title page of a handed-in report names them.
+TEST(CodeEditions, EveryCalculatorWindowDeclaresItsCodes)
+{
+    for (const auto& [name, start] : scenario::suitePrograms()) {
+        Program program(name);
+        program.openEveryWindow();
+        for (QWidget* window : scenario::programWindows()) {
+            // A window whose fields all show results (Vardex's main window
+            // and its clock) takes no inputs to calculate with.
+            const QList<QWidget*> children = window->findChildren<QWidget*>();
+            const auto takesInput = [](QWidget* w) {
+                auto* field = qobject_cast<QLineEdit*>(w);
+                return isInput(w) && !(field && field->isReadOnly());
+            };
+            if (window->objectName() == u"frmxmxx" || std::none_of(children.begin(), children.end(), takesInput))
+                continue;
+            EXPECT_TRUE(report::codesOf(name.toStdString(), window->objectName().toStdString()))
+                << name.toStdString() << "." << window->objectName().toStdString();
+        }
+    }
+}
