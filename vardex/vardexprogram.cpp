@@ -17,6 +17,7 @@
 #include "frmswgj.h"
 #include "frmtx.h"
 #include "frmwjjl.h"
+#include "currentcodehelp.h"
 #include "frmxgwj.h"
 #include "frmxgzh.h"
 
@@ -44,7 +45,9 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
     windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
     windows.add(QStringLiteral("frmxgwj"), [&ws] { return new frmxgwj(ws); });
+    windows.add(QStringLiteral("frmxgwjh"), [] { return currentCodeHelp(CurrentCodeHelp::Effects); });
     windows.add(QStringLiteral("frmxgzh"), [&ws] { return new frmxgzh(ws); });
+    windows.add(QStringLiteral("frmxgzhh"), [] { return currentCodeHelp(CurrentCodeHelp::Combinations); });
     main->enableRegisteredWindows();
     main->show();
     return main;
