@@ -48,9 +48,9 @@ QWidget* currentCodeHelp(CurrentCodeHelp topic)
 {
     auto* help = new QWidget(nullptr, Qt::Window);
     if (topic == CurrentCodeHelp::Effects)
-        fillHelpWindow(help, "frmxgwjh", QStringLiteral("作用效应帮助"), QString::fromUtf16(kEffects), 560, 380);
+        fillHelpWindow(help, "frmxgwjh", QStringLiteral("作用效应帮助"), QString::fromUtf16(kEffects), 620, 380);
     else
-        fillHelpWindow(help, "frmxgzhh", QStringLiteral("作用组合帮助"), QString::fromUtf16(kCombinations), 560, 340);
+        fillHelpWindow(help, "frmxgzhh", QStringLiteral("作用组合帮助"), QString::fromUtf16(kCombinations), 620, 340);
     return help;
 }
 

@@ -76,6 +76,7 @@ frmxgzh::frmxgzh(Workspace& workspace) : workspace_(workspace)
     cboxl = widgets::fixedList(Frame1, "cboxl", effects);
     cboxl->setToolTip(QStringLiteral("组合哪一个截面效应：未改动的效应取自作用效应的最近一次计算"));
     addRow(Frame1, QStringLiteral("效应＝"), cboxl);
+    cboxl->setFixedWidth(160);  // the longest entry in full
     txtsg = addField(Frame1, "txtsg", QString(), false, rangeTip(ActionField::SG));
     txtsq = addField(Frame1, "txtsq", QString(), false, QStringLiteral("不计冲击系数\n") + rangeTip(ActionField::SQ));
     txtmu = addField(Frame1, "txtmu", QStringLiteral("冲击系数μ＝"), false,
