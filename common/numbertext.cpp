@@ -168,3 +168,15 @@ std::string tableCell(std::string_view text, std::size_t width)
 }
 
 }  // namespace common
+
+namespace common {
+
+std::string numberTextWithZero(double x)
+{
+    std::string text = numberText(x);
+    if (text.size() > 1 && text[1] == '.')
+        text.insert(1, 1, '0');
+    return text;
+}
+
+}  // namespace common

@@ -19,6 +19,7 @@
 #include "frmwjjl.h"
 #include "frmxgsy.h"
 #include "frmxgsyh.h"
+#include "currentcodehelp.h"
 #include "frmxgwj.h"
 #include "frmxgxj.h"
 #include "frmxgxjh.h"
@@ -62,7 +63,9 @@ QWidget* startVardex(platform::Platform& platform)
     addCalculator<frmswgj>(main, "frmswgj");
     addCalculator<frmjljs>(main, "frmjljs");
     addCalculator<frmxgwj>(main, "frmxgwj");
+    windows.add(QStringLiteral("frmxgwjh"), [] { return currentCodeHelp(CurrentCodeHelp::Effects); });
     addCalculator<frmxgzh>(main, "frmxgzh");
+    windows.add(QStringLiteral("frmxgzhh"), [] { return currentCodeHelp(CurrentCodeHelp::Combinations); });
     addCalculator<frmxgzm>(main, "frmxgzm");
     windows.add(QStringLiteral("frmxgzmh"), [] { return new frmxgzmh; });
     addCalculator<frmxgxj>(main, "frmxgxj");

@@ -128,6 +128,14 @@ TEST(NumberText, WritesTheClassicShortForm)
         EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
+TEST(NumberText, WithZeroOnlyAddsTheZeroBeforeThePoint)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.5, " 0.5"}, {-0.0625, "-0.0625"}, {0, " 0"}, {12.5, " 12.5"}, {-3, "-3"}, {0.00001, " 1E-05"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(numberTextWithZero(value), text) << value;
+}
+
 TEST(NumberText, NonFiniteValuesFailTheRun)
 {
     EXPECT_THROW(numberText(std::numeric_limits<double>::infinity()), RunFailure);

@@ -24,7 +24,7 @@ enum class Kind { None, Field, EditableList, FixedList, Option, CheckBox };
 // A line edit inside an editable list is the list's own editor, not a field.
 Kind kindOf(const QWidget* w)
 {
-    if (w->objectName().isEmpty())
+    if (w->objectName().isEmpty() || w->property("projectNotStored").toBool())
         return Kind::None;
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return qobject_cast<const QComboBox*>(e->parentWidget()) ? Kind::None : Kind::Field;
@@ -134,6 +134,9 @@ void restoreWindow(QWidget* w, const QJsonObject& controls)
     for (auto it = controls.begin(); it != controls.end(); ++it)
         if (it->isBool() && !it->toBool() && kindOf(inputControl(window, it.key())) == Kind::CheckBox)
             setChecked(static_cast<QAbstractButton*>(inputControl(window, it.key())), false);
+    for (const auto& [name, w] : window)
+        if (w->property("projectFirstEntryWhenMissing").toBool() && !controls.contains(name))
+            pick(static_cast<QComboBox*>(w), 0);
     for (auto it = controls.begin(); it != controls.end(); ++it) {
         auto* list = qobject_cast<QComboBox*>(inputControl(window, it.key()));
         if (!list)
@@ -217,6 +220,10 @@ std::variant<report::ProjectInfo, QString> readInfo(const QJsonValue& value)
 static bool isStored(const QWidget* window) { return !window->property("projectNotStored").toBool(); }
 
 void notStored(QWidget* window) { window->setProperty("projectNotStored", true); }
+
+void notStoredControl(QWidget* control) { control->setProperty("projectNotStored", true); }
+
+void firstEntryWhenMissing(QWidget* list) { list->setProperty("projectFirstEntryWhenMissing", true); }
 
 void onRestore(QWidget* window, std::function<void()> forgetResults)
 {

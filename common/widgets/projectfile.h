@@ -83,6 +83,14 @@ void restore(const Project& project, Host& host);
 // run): it holds no inputs, so a project neither stores nor restores it.
 void notStored(QWidget* window);
 
+// A control that only chooses among the results of another window's last
+// run (which a project does not hold): neither stored nor restored.
+void notStoredControl(QWidget* control);
+
+// A list whose choice a file may lack (it came later than the files): a file
+// that holds the list's window but not the list sets it to its first entry.
+void firstEntryWhenMissing(QWidget* list);
+
 // What a window forgets of its earlier runs when its inputs are restored,
 // beyond its result fields (kept values, result labels, result lists).
 void onRestore(QWidget* window, std::function<void()> forgetResults);

@@ -71,6 +71,7 @@ void frmbnbf::yunx()
             in.plate.JTXY = widgets::fieldValue(txtjtxy);
             workspace_.pictures.publish(std::make_shared<distribution::DeckPictures>(
                 distribution::orthotropicPlateMethod(in, Check1->isChecked(), workspace_.report)));
+            workspace_.published.midSpan.publish({workspace_.pictures.pictures(), txtl->text()});
             workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"), QStringLiteral("完成啦"),
                                               platform::Icon::Information, platform::Buttons::Ok);
             hide();

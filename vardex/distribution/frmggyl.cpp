@@ -104,6 +104,7 @@ void frmggyl::yunx()
                 List1->addItem(widgets::qs(distribution::leverListRow(beam)));
             workspace_.pictures.publish(
                 std::make_shared<distribution::DeckPictures>(distribution::leverPictures(input, result)));
+            workspace_.published.support.publish({workspace_.pictures.pictures(), {}});
             workspace_.platform.messages.show(this, QStringLiteral("本程序已经完成计算，谢谢您的使用！"),
                                               QStringLiteral("完成啦"), platform::Icon::Information,
                                               platform::Buttons::Ok);

@@ -311,6 +311,7 @@ void frmgjj::yunxin()
             jointed::writeMaxima(report, widgets::fieldText(Text1), widgets::fieldText(Text2),
                                  widgets::fieldText(Text3), widgets::fieldText(Text4));
             workspace_.pictures.publish(std::make_shared<distribution::DeckPictures>(std::move(r.picture)));
+            workspace_.published.midSpan.publish({workspace_.pictures.pictures(), txtll->text()});
             workspace_.platform.messages.show(this, QStringLiteral("已经完成计算，谢谢您的使用！"),
                                               QStringLiteral("完成啦"), platform::Icon::Information,
                                               platform::Buttons::Ok);

@@ -1,6 +1,7 @@
 #include "currentcodeeffects.h"
 
 #include <cmath>
+#include <limits>
 
 #include "inputcheck.h"
 #include "numbertext.h"
@@ -13,7 +14,7 @@ namespace loads {
 
 using common::checked;
 using common::divide;
-using common::numberText;
+using common::numberTextWithZero;
 
 namespace {
 
@@ -36,10 +37,11 @@ std::optional<LaneLoadClass> laneLoadClass(std::string_view text)
     return std::nullopt;
 }
 
-LaneLoad laneLoad(LaneLoadClass load, double L0)
+LaneLoad laneLoad(LaneLoadClass load, double L0, Edition e)
 {
+    const EditionRules& rules = editionRules(e);
     double qk = 10.5;
-    double Pk = L0 <= 5 ? 270 : L0 < 50 ? checked(2 * (L0 + 130)) : 360;
+    double Pk = L0 <= 5 ? rules.PkShort : L0 < 50 ? checked(rules.PkSlope * L0 + rules.PkIntercept) : rules.PkLong;
     if (load == LaneLoadClass::HighwayII) {
         qk *= 0.75;
         Pk *= 0.75;
@@ -89,19 +91,74 @@ DeadEffects deadEffects(double L0, double g)
     return {checked(g * L2 / 8), checked(3 * g * L2 / 32), checked(g * L0 / 2)};
 }
 
+InputRange girderRange(GirderField field, Edition e, double L0)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    switch (field) {
+    case GirderField::L0:
+        return {"计算跨径L0(m)", 0, 150, false, true, "0 < L0 ≤ 150"};
+    case GirderField::xi:
+        return {"车道折减系数ξ", 0.5, editionRules(e).xiMax, true, true,
+                std::string("") + editionRules(e).xiRange};
+    case GirderField::mc:
+        return {"跨中分布系数mc", 0, 2, true, true, "0 ≤ mc ≤ 2"};
+    case GirderField::m0:
+        return {"支点分布系数m0", -inf, inf, false, false, "任意有限数值（可为负）"};
+    case GirderField::a:
+        return {"过渡段长度a(m)", 0, L0 / 2, true, true, "0 ≤ a ≤ L0/2"};
+    case GirderField::E:
+        return {"弹性模量E(MPa)", 0, 250000, false, true, "0 < E ≤ 250000"};
+    case GirderField::Ic:
+        return {"跨中惯性矩Ic(m4)", 0, 100, false, true, "0 < Ic ≤ 100"};
+    case GirderField::G:
+        return {"结构重力G(KN/m)", 0, 1000, false, true, "0 < G ≤ 1000"};
+    case GirderField::mu:
+        return {"冲击系数μ", 0, 0.45, true, true, "0 ≤ μ ≤ 0.45"};
+    case GirderField::mr:
+        return {"人群跨中分布系数mr", 0, 2, true, true, "0 ≤ mr ≤ 2"};
+    case GirderField::mr0:
+        return {"人群支点分布系数mr0", -inf, inf, false, false, "任意有限数值（可为负）"};
+    case GirderField::b:
+        return {"人行道宽度b(m)", 0, 5, true, true, "0 ≤ b ≤ 5"};
+    case GirderField::g:
+        return {"恒载集度g(KN/m)", 0, 1000, true, true, "0 ≤ g ≤ 1000"};
+    }
+    throw common::RunFailure("unknown field");
+}
+
+double girderInput(GirderField field, std::string_view text, Edition e, double L0)
+{
+    return rangedInput(static_cast<int>(field), girderRange(field, e, L0), text);
+}
+
 void checkGirderInput(const GirderInput& in)
 {
-    const bool negative = in.xi < 0 || in.mc < 0 || in.m0 < 0 || in.mr < 0 || in.mr0 < 0 || in.b < 0 || in.g < 0;
-    const bool frequency = in.byFrequency ? in.E <= 0 || in.Ic <= 0 || in.G <= 0 : in.mu < 0;
-    if (in.L0 <= 0 || negative || in.a < 0 || in.a > in.L0 / 2 || frequency)
-        refuseInput();
+    const auto check = [&in](GirderField field, double x) {
+        inRange(static_cast<int>(field), girderRange(field, in.edition, in.L0), x);
+    };
+    check(GirderField::L0, in.L0);
+    check(GirderField::xi, in.xi);
+    check(GirderField::mc, in.mc);
+    check(GirderField::m0, in.m0);
+    check(GirderField::a, in.a);
+    if (in.byFrequency) {
+        check(GirderField::E, in.E);
+        check(GirderField::Ic, in.Ic);
+        check(GirderField::G, in.G);
+    } else {
+        check(GirderField::mu, in.mu);
+    }
+    check(GirderField::mr, in.mr);
+    check(GirderField::mr0, in.mr0);
+    check(GirderField::b, in.b);
+    check(GirderField::g, in.g);
 }
 
 GirderResult girderEffects(const GirderInput& in)
 {
     checkGirderInput(in);
     GirderResult r{};
-    const LaneLoad lane = laneLoad(in.load, in.L0);
+    const LaneLoad lane = laneLoad(in.load, in.L0, in.edition);
     r.lane = {fourDecimals(lane.qk), fourDecimals(lane.Pk), fourDecimals(lane.PkShear)};
 
     // μ from the frequency as the report shows it, so that a reader finds the
@@ -162,8 +219,9 @@ void writeGirderReport(common::ReportSink& sink, const GirderInput& in, const Gi
             line(*label++, x);
     };
 
-    report::heading(sink, "～～～～～～作用效应计算（JTG D60-2015）～～～～～～");
-    sink.appendLine(kIndent + "现行规范JTG D60-2015与1989年规范对照");
+    const std::string edition = editionRules(in.edition).name;
+    report::heading(sink, "～～～～～～作用效应计算（" + edition + "）～～～～～～");
+    sink.appendLine(kIndent + (in.edition == Edition::D60_2015 ? "现行规范" : "") + edition + "与1989年规范对照");
     report::heading(sink, "《设计数据》");
     line("计算跨径L0(m)＝", in.L0);
     sink.appendLine(kIndent + "汽车荷载等级＝" + loadName);
@@ -194,22 +252,29 @@ void writeGirderReport(common::ReportSink& sink, const GirderInput& in, const Gi
     line("人群荷载qr(KN/m2)＝", r.qr);
     line("人群线荷载pr(KN/m)＝", r.pr);
 
-    report::heading(sink, "－－－－－－汽车荷载效应（计入冲击系数）－－－－－－");
+    // One row per effect: without impact, with impact (both of the edition),
+    // the 1989 value with its impact and the ratio of the two with impact.
+    report::heading(sink, "－－－－－－汽车荷载效应－－－－－－");
     sink.appendLine(kIndent + "M：弯矩(KN.m)；V：剪力(KN)；均计入横向分布系数");
-    sink.appendLine(kIndent + "效应        JTG D60-2015    1989年规范      比值");
-    const char* names[] = {"M(L/2)", "M(L/4)", "V(0)"};
-    const double withImpact[] = {r.vehicleWithImpact.M2, r.vehicleWithImpact.M4, r.vehicleWithImpact.V0};
-    auto row = [&](const char* name, double value) {
-        return kIndent + common::tableCell(name, kEffectColumn) + common::tableCell(numberText(value), kValueColumn);
-    };
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!r.old[i])
-            sink.appendLine(row(names[i], withImpact[i]) + "超出1989年规范表列跨径");
+    sink.appendLine(kIndent + "不计冲击、计入冲击：" + edition + "；1989年规范计入冲击；比值＝计入冲击÷1989年规范");
+    sink.appendLine(kIndent + "效应        不计冲击        计入冲击        1989年规范      比值");
+    const char* names[] = {"M(L/2)", "M(L/4)", "V(0)", "V(L/2)"};
+    const double without[] = {r.vehicle.M2, r.vehicle.M4, r.vehicle.V0, r.vehicle.V2};
+    const double withImpact[] = {r.vehicleWithImpact.M2, r.vehicleWithImpact.M4, r.vehicleWithImpact.V0,
+                                 r.vehicleWithImpact.V2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        std::string row = kIndent + common::tableCell(names[i], kEffectColumn) +
+                          common::tableCell(numberTextWithZero(without[i]), kValueColumn) +
+                          common::tableCell(numberTextWithZero(withImpact[i]), kValueColumn);
+        if (i == 3)
+            row += "1989年规范无此项";
+        else if (!r.old[i])
+            row += "超出1989年规范表列跨径";
         else
-            sink.appendLine(row(names[i], withImpact[i]) + common::tableCell(numberText(*r.old[i]), kValueColumn) +
-                            (r.ratio[i] ? numberText(*r.ratio[i]) : std::string("无")));
+            row += common::tableCell(numberTextWithZero(*r.old[i]), kValueColumn) +
+                   (r.ratio[i] ? numberTextWithZero(*r.ratio[i]) : std::string("无"));
+        sink.appendLine(row);
     }
-    sink.appendLine(row("V(L/2)", r.vehicleWithImpact.V2) + "1989年规范无此项");
 
     effects("－－－－－－人群荷载效应－－－－－－", {r.crowd.M2, r.crowd.M4, r.crowd.V0, r.crowd.V2});
     effects("－－－－－－恒载效应－－－－－－", {r.dead.M2, r.dead.M4, r.dead.V0});

@@ -1,7 +1,7 @@
 #pragma once
 // Live-load, crowd and dead-load effects of one simply supported girder to
-// the current highway bridge load code (JTG D60-2015), with the 1989 vehicle
-// effects of the same girder beside them. Spans and widths in m, E in MPa,
+// the highway bridge load code JTG D60-2015 or its edition JTG D60-2004, with
+// the 1989 vehicle effects of the same girder beside them. Spans and widths in m, E in MPa,
 // Ic in m⁴, line loads in kN/m, moments in kN·m, shears in kN.
 
 #include <array>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "loadcodeeditions.h"
+#include "inputcheck.h"
 #include "loadtables.h"
 #include "reportsink.h"
 
@@ -21,14 +23,16 @@ enum class LaneLoadClass { HighwayI, HighwayII };
 std::optional<LaneLoadClass> laneLoadClass(std::string_view text);
 
 // The uniform part qk (kN/m) and the concentrated part Pk (kN) of the lane
-// load at span L0; shear effects take 1.2·Pk. 公路-Ⅰ级: qk = 10.5, Pk = 270 up
-// to 5 m, 2·(L0 + 130) between, 360 from 50 m; 公路-Ⅱ级 is 0.75 times both.
+// load at span L0; shear effects take 1.2·Pk. 公路-Ⅰ级: qk = 10.5; Pk to
+// JTG D60-2015 270 up to 5 m, 2·(L0 + 130) between, 360 from 50 m, to
+// JTG D60-2004 180 up to 5 m, 4·L0 + 160 between, 360 from 50 m;
+// 公路-Ⅱ级 is 0.75 times both.
 struct LaneLoad {
     double qk;
     double Pk;
     double PkShear;
 };
-LaneLoad laneLoad(LaneLoadClass load, double L0);
+LaneLoad laneLoad(LaneLoadClass load, double L0, Edition e = Edition::D60_2015);
 
 // The fundamental frequency f (Hz) of a simply supported girder:
 // π/(2·L0²)·√(E·Ic/m), E taken in N/m², m = G·1000/9.81 the girder's mass in
@@ -71,6 +75,7 @@ DeadEffects deadEffects(double L0, double g);
 // The inputs as numbers: E, Ic and G are used when μ comes from the
 // frequency, μ itself when it is typed.
 struct GirderInput {
+    Edition edition;
     double L0;
     LaneLoadClass load;
     double xi;  // lane factor ξ
@@ -89,9 +94,20 @@ struct GirderInput {
     LoadClass oldLoad;  // the 1989 class compared
 };
 
-// Refuses the run (refuseInput) for L0 ≤ 0; ξ, mc, m0, mr, mr0, b or g below
-// 0; a below 0 or above L0/2; E, Ic or G not above 0 when μ comes from the
-// frequency; a typed μ below 0.
+// The allowed range of each input, as the refusals, tooltips and help state
+// it, for a simply supported girder deck. m0 and mr0 take any finite value:
+// the lever rule gives an inner beam's crowd a negative support ordinate. ξ
+// goes up to the one-lane factor of the edition; a up to L0/2. E, Ic and G
+// count only when μ comes from the frequency, a typed μ only when typed.
+enum class GirderField { L0, xi, mc, m0, a, E, Ic, G, mu, mr, mr0, b, g };
+InputRange girderRange(GirderField field, Edition e, double L0);
+
+// The number a field's text holds, checked against its range (L0 the span
+// already read, for a); FieldRejected names the field otherwise.
+double girderInput(GirderField field, std::string_view text, Edition e, double L0 = 0);
+
+// Refuses the run (FieldRejected) for the first input outside its range, in
+// the order of GirderField.
 void checkGirderInput(const GirderInput& in);
 
 // Everything a run shows, as the fields and the report show it: each value
@@ -118,9 +134,9 @@ struct GirderResult {
 // overflowing value fails the run (RunFailure) before anything is returned.
 GirderResult girderEffects(const GirderInput& in);
 
-// The report: the inputs (the class names as the lists show them), the
-// loads and μ, the vehicle table 2015 against 1989, the crowd and dead-load
-// effects.
+// The report: the edition on its first line, the inputs (the class names as
+// the lists show them), the loads and μ, the vehicle table of the edition
+// against 1989 (with and without impact), the crowd and dead-load effects.
 void writeGirderReport(common::ReportSink& sink, const GirderInput& in, const GirderResult& r,
                        const std::string& loadName, const std::string& oldLoadName);
 

@@ -32,4 +32,11 @@ double exactInput(const QLineEdit* f) { return loads::inputNumber(widgets::field
 
 void setNumber(QLineEdit* f, double value) { widgets::setFieldText(f, common::numberText(value)); }
 
+void setNumberWithZero(QLineEdit* f, double value)
+{
+    widgets::setFieldText(f, common::numberTextWithZero(value));
+}
+
+std::string inputText(const QLineEdit* f) { return widgets::fieldText(f); }
+
 }  // namespace vardex

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QGroupBox;
 class QLineEdit;
 class QWidget;
@@ -24,5 +26,11 @@ double exactInput(const QLineEdit* f);
 
 // A result field showing a number as number text.
 void setNumber(QLineEdit* f, double value);
+// The same with a zero before the point below 1 (" 0.625"), as the windows
+// added to the suite show their numbers.
+void setNumberWithZero(QLineEdit* f, double value);
+
+// The text of a field as UTF-8, for the calculations' ranged readers.
+std::string inputText(const QLineEdit* f);
 
 }  // namespace vardex

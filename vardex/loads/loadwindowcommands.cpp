@@ -4,12 +4,16 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 
 #include <optional>
 
 #include "fieldrejected.h"
 #include "forms.h"
+#include "inputcheck.h"
 #include "platform.h"
+#include "runfailure.h"
+#include "windowregistry.h"
 
 namespace vardex {
 
@@ -72,6 +76,51 @@ void runAndHide(Workspace& workspace, QMainWindow* window, const std::vector<QLi
         if (auto* field = window->findChild<QWidget*>(widgets::qs(refused->field())))
             field->setFocus();
     }
+}
+
+void runOrRefuse(Workspace& workspace, QMainWindow* window, const std::function<void()>& run,
+                 const std::function<QWidget*(int)>& fieldAt, const std::function<void()>& emptyResults)
+{
+    platform::MessageBoxes& messages = workspace.platform.messages;
+    const auto refuse = [&](const common::InputRejected& rejected) {
+        emptyResults();
+        messages.show(window, widgets::qs(rejected.text()), widgets::qs(rejected.title()), platform::Icon::Warning,
+                      platform::Buttons::Ok);
+    };
+    try {
+        run();
+    } catch (const loads::FieldRejected& rejected) {
+        refuse(rejected);
+        if (QWidget* field = fieldAt(rejected.field()))
+            field->setFocus(Qt::OtherFocusReason);
+        return;
+    } catch (const common::InputRejected& rejected) {
+        refuse(rejected);
+        return;
+    } catch (const common::RunFailure&) {
+        emptyResults();
+        messages.show(window, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"),
+                      platform::Icon::Information, platform::Buttons::Ok);
+        return;
+    }
+    messages.show(window, QStringLiteral("本程序已计算完成，谢谢！"), QStringLiteral("完成啦"),
+                  platform::Icon::Information, platform::Buttons::Ok);
+    window->hide();
+}
+
+void fillHelpWindow(QWidget* window, const char* name, const QString& caption, const QString& text, int width,
+                    int height)
+{
+    widgets::window(window, name, caption);
+    QObject::connect(widgets::helpText(window, text, "Command1"), &QPushButton::clicked, window, &QWidget::close);
+    window->resize(width, height);
+}
+
+void addHelpMenu(Workspace& workspace, QMainWindow* window, const QString& helpWindow)
+{
+    QMenu* help = widgets::menu(window, "bz", QStringLiteral("帮助(&H)"));
+    QObject::connect(widgets::menuItem(help, "bangzh", QStringLiteral("帮助")), &QAction::triggered, window,
+                     [&workspace, helpWindow] { workspace.windows.show(helpWindow); });
 }
 
 }  // namespace vardex

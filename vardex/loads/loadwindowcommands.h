@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QMainWindow;
+class QWidget;
 
 namespace vardex {
 
@@ -31,5 +32,23 @@ void runAndHide(Workspace& workspace, QMainWindow* window, const std::function<v
 // writes any.
 void runAndHide(Workspace& workspace, QMainWindow* window, const std::vector<QLineEdit*>& results,
                 const std::function<void()>& run);
+
+// The same run for the current-code windows, where nothing may stand beside
+// inputs that did not produce it: a refused or failed run first empties the
+// window's results (emptyResults). A refusal naming a field
+// (loads::FieldRejected) shows its message with the warning icon and puts
+// the focus on that field (fieldAt(its place)); another refusal shows its
+// message with the warning icon; a run-time failure shows
+// "发生错误，请重新输入数据！" titled "出错啦".
+void runOrRefuse(Workspace& workspace, QMainWindow* window, const std::function<void()>& run,
+                 const std::function<QWidget*(int)>& fieldAt, const std::function<void()>& emptyResults);
+
+// Makes window a help window of the current-code windows: its name and
+// caption, the text in a read-only box and 知道了 (Command1) closing it.
+void fillHelpWindow(QWidget* window, const char* name, const QString& caption, const QString& text, int width,
+                    int height);
+
+// 帮助(&H) bz with its item 帮助 bangzh, showing the window's help window.
+void addHelpMenu(Workspace& workspace, QMainWindow* window, const QString& helpWindow);
 
 }  // namespace vardex

@@ -13,7 +13,7 @@ void heading(common::ReportSink& sink, std::string_view title)
 
 void value(common::ReportSink& sink, std::string_view label, double x)
 {
-    sink.appendLine(kIndent + std::string(label) + common::numberText(x));
+    sink.appendLine(kIndent + std::string(label) + common::numberTextWithZero(x));
 }
 
 }  // namespace loads::report

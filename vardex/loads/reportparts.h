@@ -14,7 +14,8 @@ inline const std::string kIndent(7, ' ');
 // An empty line, the indented title, an empty line.
 void heading(common::ReportSink& sink, std::string_view title);
 
-// The indented label followed by the number text of x.
+// The indented label followed by the number text of x, with a zero before
+// the point below 1.
 void value(common::ReportSink& sink, std::string_view label, double x);
 
 }  // namespace loads::report

@@ -64,8 +64,21 @@ struct ActionCombinationsRun {
     QString Sqd;  // quasi-permanent
 };
 
+// The last good run of a distribution method, for the effects window: the
+// coefficients of every beam it reported on are in its pictures (a
+// distribution::DeckPictures: the placement of each load family with its
+// coefficient, and the method's name), span is the text of its span field.
+struct DistributionRun {
+    LastPictures::Pictures pictures;
+    QString span;
+};
+
 // What runs publish for the windows that take their values (fedfields.h).
 struct Publications {
+    // Eccentric pressure and the plate methods (mid-span coefficients).
+    Publication<DistributionRun> midSpan;
+    // The lever rule (support coefficients); its span is empty.
+    Publication<DistributionRun> support;
     Publication<GirderEffectsRun> girderEffects;
     Publication<ActionCombinationsRun> combinations;
 };

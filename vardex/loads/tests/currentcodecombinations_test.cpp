@@ -77,10 +77,71 @@ TEST(CurrentCodeCombinations, FavourableActionsAndSafetyClass)
     }
 }
 
-TEST(CurrentCodeCombinations, RefusedAndFailingInputs)
+TEST(CurrentCodeCombinations, RefusedInputsNameTheField)
 {
-    EXPECT_THROW(actionCombinations({187.01, 261.76, -0.01, 57.2, 41.5, 1.1}), common::InputRejected);
-    EXPECT_THROW(actionCombinations({1e308, 1e308, 0.19, 0, 0, 1.1}), common::RunFailure);
+    try {
+        actionCombinations({187.01, 261.76, -0.01, 57.2, 41.5, 1.1});
+        ADD_FAILURE() << "μ below 0 is not refused";
+    } catch (const FieldRejected& refused) {
+        EXPECT_EQ(refused.field(), static_cast<int>(ActionField::mu));
+        EXPECT_EQ(refused.text(), "冲击系数μ：取值范围 0 ≤ μ ≤ 0.45，请检查输入的数据！");
+    }
+    try {
+        actionCombinations({1e308, 1e308, 0.19, 0, 0, 1.1});
+        ADD_FAILURE() << "an effect of 1e308 is not refused";
+    } catch (const FieldRejected& refused) {
+        EXPECT_EQ(refused.field(), static_cast<int>(ActionField::SG));
+    }
+    EXPECT_THROW(actionInput(ActionField::ST, "abc"), FieldRejected);
+    EXPECT_EQ(actionInput(ActionField::ST, "-1000000"), -1e6);
+}
+
+TEST(CurrentCodeCombinations, To2004TheCombinationFactorFollowsTheAccompanyingActions)
+{
+    // SG = 100, SQ = 50, μ = .2, γ0 = 1.0. Basic: 1.2·100 + 1.4·1.2·50 = 204
+    // plus ψc·1.4·(SR + ST); short-term SG + .7SQ + 1.0SR + .8ST, long-term
+    // SG + .4SQ + .4SR + .8ST.
+    const struct {
+        const char* what;
+        double SR;
+        double ST;
+        int accompanying;
+        double psiC;
+        double Sud;
+        double Ssd;
+        double Sld;
+    } cases[] = {
+        {"crowd alone", 10, 0, 1, 0.80, 204 + 0.8 * 1.4 * 10, 100 + 35 + 10, 100 + 20 + 4},
+        {"temperature alone", 0, 20, 1, 0.80, 204 + 0.8 * 1.4 * 20, 100 + 35 + 16, 100 + 20 + 16},
+        {"crowd and temperature", 10, 20, 2, 0.70, 204 + 0.7 * 1.4 * 30, 100 + 35 + 10 + 16, 100 + 20 + 4 + 16},
+        {"vehicle alone", 0, 0, 0, 0, 204, 135, 120},
+        // A crowd against the vehicle is left out: the temperature goes alone.
+        {"favourable crowd", -10, 20, 1, 0.80, 204 + 0.8 * 1.4 * 20, 100 + 35 + 16, 100 + 20 + 16},
+    };
+    for (const auto& c : cases) {
+        const ActionCombinations r = actionCombinations({100, 50, 0.2, c.SR, c.ST, 1.0, Edition::D60_2004});
+        EXPECT_EQ(r.accompanying, c.accompanying) << c.what;
+        EXPECT_EQ(r.psiC, c.psiC) << c.what;
+        EXPECT_NEAR(r.Sud, c.Sud, 5e-5) << c.what;
+        EXPECT_NEAR(r.Sfd, c.Ssd, 5e-5) << c.what;
+        EXPECT_NEAR(r.Sqd, c.Sld, 5e-5) << c.what;
+    }
+
+    const ActionInput in{100, 50, 0.2, 10, 20, 1.0, Edition::D60_2004};
+    common::ReportLines report;
+    writeCombinationReport(report, in, actionCombinations(in));
+    const std::string indent(7, ' ');
+    EXPECT_EQ(report.lines.at(1), indent + "～～～～～～作用组合计算（JTG D60-2004）～～～～～～");
+    for (const char* line : {
+             "组合系数ψc＝ 0.7（其他可变作用两种）",
+             "短期效应组合系数：汽车 0.7  人群 1  温度梯度 0.8",
+             "长期效应组合系数：汽车 0.4  人群 0.4  温度梯度 0.8",
+             // 204 + .98·30 = 233.4; 100 + 35 + 10 + 16 = 161; 100 + 20 + 4 + 16 = 140.
+             "基本组合Sud＝ 233.4",
+             "作用短期效应组合Ssd＝ 161",
+             "作用长期效应组合Sld＝ 140",
+         })
+        EXPECT_THAT(report.lines, Contains(indent + line));
 }
 
 TEST(CurrentCodeCombinations, ReportNamesTheFactorsUsed)
@@ -93,7 +154,7 @@ TEST(CurrentCodeCombinations, ReportNamesTheFactorsUsed)
              "温度梯度效应ST＝-5（有利，不计入）",
              "人群荷载效应SR＝ 10",
              "永久作用分项系数γG＝ 1（有利）",
-             "频遇值系数：汽车 .7  人群 .4  温度梯度 .8",
+             "频遇值系数：汽车 0.7  人群 0.4  温度梯度 0.8",
              // −100 + 1.4·1.2·50 + 1.05·10 = −5.5; −100 + 35 + 4 = −61; −100 + 20 + 4 = −76.
              "基本组合Sud＝-5.5",
              "频遇组合Sfd＝-61",

@@ -28,6 +28,21 @@ TEST(CurrentCodeEffects, ConcentratedLaneLoadFollowsTheSpan)
         EXPECT_NEAR(two.PkShear, 0.75 * 1.2 * c.Pk, 1e-9) << c.L0;
         EXPECT_EQ(two.qk, 0.75 * 10.5);
     }
+    // JTG D60-2004: 180 kN up to 5 m, 4·L0 + 160 between, 360 kN from 50 m.
+    const struct {
+        double L0;
+        double Pk;
+    } cases2004[] = {{3, 180}, {5, 180}, {19.5, 238}, {50, 360}, {80, 360}};
+    for (const auto& c : cases2004) {
+        const LaneLoad one = laneLoad(LaneLoadClass::HighwayI, c.L0, Edition::D60_2004);
+        EXPECT_NEAR(one.Pk, c.Pk, 1e-9) << c.L0;
+        EXPECT_NEAR(one.PkShear, 1.2 * c.Pk, 1e-9) << c.L0;
+        EXPECT_EQ(one.qk, 10.5);
+        EXPECT_NEAR(laneLoad(LaneLoadClass::HighwayII, c.L0, Edition::D60_2004).Pk, 0.75 * c.Pk, 1e-9) << c.L0;
+    }
+    EXPECT_EQ(edition("JTG D60-2004"), Edition::D60_2004);
+    EXPECT_EQ(edition("JTG D60-2015"), Edition::D60_2015);
+    EXPECT_EQ(edition("D60-2004"), std::nullopt);
     EXPECT_EQ(laneLoadClass("公路-Ⅰ级"), LaneLoadClass::HighwayI);
     EXPECT_EQ(laneLoadClass("公路-Ⅱ级"), LaneLoadClass::HighwayII);
     EXPECT_EQ(laneLoadClass("公路-I级"), std::nullopt);  // a Latin I is not the class
@@ -158,16 +173,45 @@ TEST(CurrentCodeEffects, OneGirderEndToEnd)
     for (const char* line : {
              "计算跨径L0(m)＝ 25",
              "结构基频f(Hz)＝ 3.8068",
-             "冲击系数μ＝ .2205",
+             "冲击系数μ＝ 0.2205",
+             "不计冲击、计入冲击：JTG D60-2015；1989年规范计入冲击；比值＝计入冲击÷1989年规范",
              // Columns of 12 and 16 characters; the heading's Chinese prints two columns wide.
-             "效应        JTG D60-2015    1989年规范      比值",
-             "M(L/2)       1761.7174       1033.178        1.7051",
-             "V(L/2)       139.7795       1989年规范无此项",
+             "效应        不计冲击        计入冲击        1989年规范      比值",
+             "M(L/2)       1443.4391       1761.7174       1033.178        1.7051",
+             "V(L/2)       114.5265        139.7795       1989年规范无此项",
              "1/4弯矩(KN.m)＝ 81.9624",
          })
         EXPECT_THAT(report.lines, Contains(indent + line));
     EXPECT_EQ(report.lines.front(), "");
+    EXPECT_EQ(report.lines.at(1), indent + "～～～～～～作用效应计算（JTG D60-2015）～～～～～～");
     EXPECT_EQ(report.lines.back(), "");
+}
+
+TEST(CurrentCodeEffects, CourseDesignTo2004WithANegativeCrowdSupportOrdinate)
+{
+    // A published course design: l = 15.5 m, 公路-Ⅱ级 (2004), crowd 3.0 kN/m²
+    // on a 0.75 m sidewalk (2.25 kN/m), mcr = .442, m0r = −.422, a = l/4.
+    GirderInput in = girder25();
+    in.edition = Edition::D60_2004;
+    in.L0 = 15.5;
+    in.load = LaneLoadClass::HighwayII;
+    in.a = 15.5 / 4;
+    in.mr = 0.442;
+    in.mr0 = -0.422;
+    in.b = 0.75;
+    const GirderResult r = girderEffects(in);
+    // .442·2.25·15.5/2 + 3.875/2·(−.422 − .442)·2.25·(1 − 1/12) = 4.25475.
+    EXPECT_NEAR(r.crowd.V0, 0.442 * 2.25 * 15.5 / 2 + 3.875 / 2 * (-0.864) * 2.25 * (11.0 / 12), 5e-5);
+    EXPECT_NEAR(r.crowd.V0, 4.25, 0.005);  // as the design prints it
+    // 公路-Ⅱ级 to 2004: .75·(4·15.5 + 160) = 166.5 kN.
+    EXPECT_NEAR(r.lane.Pk, 166.5, 1e-9);
+
+    common::ReportLines report;
+    writeGirderReport(report, in, r, "公路-Ⅱ级", "汽车-20级");
+    const std::string indent(7, ' ');
+    EXPECT_EQ(report.lines.at(1), indent + "～～～～～～作用效应计算（JTG D60-2004）～～～～～～");
+    EXPECT_THAT(report.lines, Contains(indent + "JTG D60-2004与1989年规范对照"));
+    EXPECT_THAT(report.lines, Contains(indent + "人群支点分布系数mr0＝-0.422"));
 }
 
 TEST(CurrentCodeEffects, OldTablesEndAtTheirOwnSpanLimits)
@@ -215,52 +259,77 @@ TEST(CurrentCodeEffects, TypedImpactFactorAndSecondClass)
     EXPECT_NEAR(r.vehicleWithImpact.M2, 1.3 * M2, 5e-5);
 }
 
-TEST(CurrentCodeEffects, RefusedInputs)
+TEST(CurrentCodeEffects, RefusedInputsNameTheFieldAndItsRange)
 {
     const struct {
         const char* what;
         void (*change)(GirderInput&);
+        GirderField field;
+        const char* message;
     } cases[] = {
-        {"span 0", [](GirderInput& in) { in.L0 = 0; }},
-        {"negative span", [](GirderInput& in) { in.L0 = -25; }},
-        {"negative ξ", [](GirderInput& in) { in.xi = -1; }},
-        {"negative mc", [](GirderInput& in) { in.mc = -0.1; }},
-        {"negative m0", [](GirderInput& in) { in.m0 = -0.1; }},
-        {"negative mr", [](GirderInput& in) { in.mr = -0.1; }},
-        {"negative mr0", [](GirderInput& in) { in.mr0 = -0.1; }},
-        {"negative b", [](GirderInput& in) { in.b = -0.75; }},
-        {"negative g", [](GirderInput& in) { in.g = -1; }},
-        {"negative a", [](GirderInput& in) { in.a = -1; }},
-        {"a beyond L0/2", [](GirderInput& in) { in.a = 12.5001; }},
-        {"E 0", [](GirderInput& in) { in.E = 0; }},
-        {"Ic 0", [](GirderInput& in) { in.Ic = 0; }},
-        {"negative G", [](GirderInput& in) { in.G = -22.6; }},
-        {"typed μ below 0", [](GirderInput& in) { in.byFrequency = false; in.mu = -0.01; }},
+        {"span 0", [](GirderInput& in) { in.L0 = 0; }, GirderField::L0, "计算跨径L0(m)：取值范围 0 < L0 ≤ 150"},
+        {"span beyond 150 m", [](GirderInput& in) { in.L0 = 150.01; }, GirderField::L0, nullptr},
+        {"ξ below the 8-lane factor", [](GirderInput& in) { in.xi = 0.49; }, GirderField::xi,
+         "车道折减系数ξ：取值范围 0.5 ≤ ξ ≤ 1.2"},
+        {"ξ above 1 to 2004", [](GirderInput& in) { in.edition = Edition::D60_2004; in.xi = 1.2; }, GirderField::xi,
+         "车道折减系数ξ：取值范围 0.5 ≤ ξ ≤ 1"},
+        {"negative mc", [](GirderInput& in) { in.mc = -0.1; }, GirderField::mc, nullptr},
+        {"negative mr", [](GirderInput& in) { in.mr = -0.1; }, GirderField::mr, nullptr},
+        {"negative b", [](GirderInput& in) { in.b = -0.75; }, GirderField::b, nullptr},
+        {"g beyond 1000", [](GirderInput& in) { in.g = 1000.5; }, GirderField::g, nullptr},
+        {"negative a", [](GirderInput& in) { in.a = -1; }, GirderField::a, nullptr},
+        {"a beyond L0/2", [](GirderInput& in) { in.a = 12.5001; }, GirderField::a, "过渡段长度a(m)：取值范围 0 ≤ a ≤ L0/2"},
+        {"E 0", [](GirderInput& in) { in.E = 0; }, GirderField::E, nullptr},
+        {"Ic 0", [](GirderInput& in) { in.Ic = 0; }, GirderField::Ic, nullptr},
+        {"negative G", [](GirderInput& in) { in.G = -22.6; }, GirderField::G, nullptr},
+        {"typed μ below 0", [](GirderInput& in) { in.byFrequency = false; in.mu = -0.01; }, GirderField::mu, nullptr},
+        {"typed 1 + μ", [](GirderInput& in) { in.byFrequency = false; in.mu = 1.3; }, GirderField::mu,
+         "冲击系数μ：取值范围 0 ≤ μ ≤ 0.45"},
     };
     for (const auto& c : cases) {
         GirderInput in = girder25();
         c.change(in);
-        EXPECT_THROW(girderEffects(in), common::InputRejected) << c.what;
+        try {
+            girderEffects(in);
+            ADD_FAILURE() << c.what << " is not refused";
+        } catch (const FieldRejected& refused) {
+            EXPECT_EQ(refused.field(), static_cast<int>(c.field)) << c.what;
+            EXPECT_EQ(refused.title(), "输入出错");
+            if (c.message)
+                EXPECT_EQ(refused.text(), std::string(c.message) + "，请检查输入的数据！") << c.what;
+        }
     }
-    // The edges that are allowed: a = L0/2, every coefficient 0, a typed μ of 0
-    // with E, Ic and G left at 0.
+    // A text that is no number is refused with the same message.
+    EXPECT_THROW(girderInput(GirderField::L0, "25m", Edition::D60_2015), FieldRejected);
+    EXPECT_EQ(girderInput(GirderField::a, " 12.5 ", Edition::D60_2015, 25), 12.5);
+
+    // The edges that are allowed: L0 = 150, a = L0/2, ξ = 0.5 and 1.2, every
+    // other coefficient 0, negative support coefficients (the lever rule's
+    // inner beams), a typed μ of 0 and 0.45 with E, Ic and G left at 0.
     GirderInput edge = girder25();
-    edge.a = 12.5;
-    edge.xi = edge.mc = edge.m0 = edge.mr = edge.mr0 = edge.b = edge.g = 0;
+    edge.L0 = 150;
+    edge.a = 75;
+    edge.xi = 0.5;
+    edge.mc = edge.mr = edge.b = edge.g = 0;
+    edge.m0 = -0.2;
+    edge.mr0 = -0.422;
     EXPECT_NO_THROW(girderEffects(edge));
+    edge.xi = 1.2;
     edge.byFrequency = false;
     edge.mu = 0;
     edge.E = edge.Ic = edge.G = 0;
+    EXPECT_NO_THROW(girderEffects(edge));
+    edge.mu = 0.45;
     EXPECT_NO_THROW(girderEffects(edge));
 }
 
 TEST(CurrentCodeEffects, OverflowFailsTheRun)
 {
+    // The support coefficients have no bound but finiteness.
     GirderInput in = girder25();
-    in.L0 = 1e200;
-    in.a = 0;
+    in.m0 = 1e308;
     EXPECT_THROW(girderEffects(in), common::RunFailure);
     in = girder25();
-    in.g = 1e306;
+    in.mr0 = -1e308;
     EXPECT_THROW(girderEffects(in), common::RunFailure);
 }
