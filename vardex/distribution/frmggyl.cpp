@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "eccentricpressure.h"
+#include "coefficienttext.h"
 #include "fieldcolumns.h"
 #include "forms.h"
 #include "leverpicture.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "eccentricpressure.h"
+#include "coefficienttext.h"
 
 namespace distribution {
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "eccentricpressure.h"
+#include "coefficienttext.h"
+#include "loadcases.h"
 #include "numbertext.h"
 
 namespace distribution {
