@@ -16,6 +16,7 @@
 #include "frmqljs.h"
 #include "frmswgj.h"
 #include "frmtx.h"
+#include "frmtxh.h"
 #include "frmwjjl.h"
 #include "frmxgwj.h"
 #include "frmxgzh.h"
@@ -39,6 +40,7 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmggyl"), [&ws] { return new frmggyl(ws); });
     windows.add(QStringLiteral("frmggylh"), [] { return new frmggylh; });
     windows.add(QStringLiteral("frmtx"), [&ws] { return new frmtx(ws); });
+    windows.add(QStringLiteral("frmtxh"), [] { return new frmtxh; });
     windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
     windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });

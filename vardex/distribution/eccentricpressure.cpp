@@ -285,6 +285,8 @@ EccentricPressureResult eccentricPressure(const EccentricPressureInput& in, cons
     const OrdinateTable eta = influenceOrdinates(in.N, result.beta);
     result.picture.method = "修正偏心压力法";
     result.picture.deck = deckSection(in);
+    result.picture.setting =
+        settingText({{"L", in.LL, "m"}, {"BB", in.BB, "m"}, {"RR", in.RR, "m"}, {"N", in.N, ""}, {"AA", in.AA, "m"}});
     const LoadFamily families[] = {LoadFamily::Crowd, LoadFamily::Vehicle, LoadFamily::Trailer, LoadFamily::Crawler};
     for (long k = 1; k <= 4; ++k)
         if (loads.code[k] != 0)

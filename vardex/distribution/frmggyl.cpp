@@ -15,11 +15,13 @@
 
 #include <memory>
 
+#include "checkedrun.h"
 #include "coefficienttext.h"
 #include "fieldcolumns.h"
 #include "forms.h"
 #include "leverpicture.h"
 #include "leverrule.h"
+#include "numbertext.h"
 #include "platform.h"
 #include "windowregistry.h"
 
@@ -33,6 +35,8 @@ frmggyl::frmggyl(Workspace& workspace) : workspace_(workspace)
     QMenu* project = widgets::menu(this, "gongch", QStringLiteral("工程(&P)"));
     connect(widgets::menuItem(project, "yunx", QStringLiteral("运行")), &QAction::triggered, this,
             [this] { yunx(); });
+    QMenu* clear = widgets::menu(this, "qingk", QStringLiteral("清空(&C)"));
+    connect(widgets::menuItem(clear, "qk", QStringLiteral("清空")), &QAction::triggered, this, [this] { qk(); });
     QMenu* help = widgets::menu(this, "bz", QStringLiteral("帮助(&H)"));
     connect(widgets::menuItem(help, "bangzh", QStringLiteral("帮助")), &QAction::triggered, this,
             [this] { workspace_.windows.show(QStringLiteral("frmggylh")); });
@@ -54,9 +58,12 @@ frmggyl::frmggyl(Workspace& workspace) : workspace_(workspace)
     loads->addStretch();
     dataGrid->addLayout(loads, 0, 0, 1, 2);
     widgets::FieldColumns fields(data, dataGrid, 100, 1);
-    txtrr = fields.add(0, "txtrr", u"人行道宽度(m)RR＝", u"没有人行道时输入0");
-    txtbb = fields.add(0, "txtbb", u"行车道宽度(m)BB＝");
-    txtaa = fields.add(0, "txtaa", u"梁间距(m)AA＝");
+    // The ranges, edges included, as the checks of the calculation hold them.
+    txtrr = fields.add(0, "txtrr", u"人行道宽度(m)RR＝", u"0≤RR≤5m，没有人行道时输入0");
+    txtbb = fields.add(0, "txtbb", u"行车道宽度(m)BB＝", u"2.8m≤BB≤40m");
+    txtaa = fields.add(0, "txtaa", u"梁间距(m)AA＝",
+                       u"0＜AA≤10m；各梁轴线在桥面以内：(N－1)·AA/2≤BB/2+RR；"
+                       u"边梁外悬臂BB/2+RR－(N－1)·AA/2不大于2·AA");
     txtn = fields.add(0, "txtn", u"梁片数(片)N＝", u"2～50之间的整数");
     txtc0 = fields.add(0, "txtc0", u"车道数C0＝", u"1～4之间的整数");
 
@@ -81,24 +88,39 @@ frmggyl::frmggyl(Workspace& workspace) : workspace_(workspace)
     List1->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(52, u'0')));
     resultGrid->addWidget(List1, maxima.nextRow(0) + 1, 0, 1, 2);
 
+    qk();
+}
+
+void frmggyl::qk()
+{
+    for (QCheckBox* box : {chkrq, chkqc})
+        box->setChecked(true);
     // The deck as the eccentric pressure window has it.
     WindowRegistry& windows = workspace_.windows;
     const QString deck = QStringLiteral("frmpxylf");
     for (QLineEdit* f : {txtrr, txtbb, txtaa, txtn, txtc0})
         f->setText(windows.controlText(deck, f->objectName()));
+    clearResults();
+}
+
+void frmggyl::clearResults()
+{
+    Text1->clear();
+    Text2->clear();
+    List1->clear();
 }
 
 void frmggyl::yunx()
 {
-    widgets::runGuarded(
+    widgets::runChecked(
         workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
             const distribution::LeverRuleInput input{widgets::fieldValue(txtrr), widgets::fieldValue(txtbb),
                                                      widgets::fieldValue(txtaa), widgets::fieldValue(txtn),
                                                      widgets::fieldValue(txtc0), chkrq->isChecked(),
                                                      chkqc->isChecked()};
             const distribution::LeverRuleResult result = distribution::leverRule(input, workspace_.report);
-            widgets::setFieldText(Text1, distribution::valueText(result.m0rMax));
-            widgets::setFieldText(Text2, distribution::valueText(result.m0qMax));
+            widgets::setFieldText(Text1, common::leadingZero(distribution::valueText(result.m0rMax)));
+            widgets::setFieldText(Text2, common::leadingZero(distribution::valueText(result.m0qMax)));
             List1->clear();
             for (const distribution::LeverBeam& beam : result.beams)
                 List1->addItem(widgets::qs(distribution::leverListRow(beam)));
@@ -108,7 +130,8 @@ void frmggyl::yunx()
                                               QStringLiteral("完成啦"), platform::Icon::Information,
                                               platform::Buttons::Ok);
             hide();
-        });
+        },
+        [this] { clearResults(); });
 }
 
 }  // namespace vardex

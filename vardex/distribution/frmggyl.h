@@ -17,6 +17,8 @@ public:
 
 private:
     void yunx();
+    void qk();            // 清空: back to the start state
+    void clearResults();  // Text1, Text2 and List1 emptied
 
     Workspace& workspace_;
     QLineEdit *txtrr, *txtbb, *txtaa, *txtn, *txtc0;
