@@ -179,7 +179,21 @@ void frmxgwj::yunx()
                 old_[i]->clear();
         }
         loads::writeGirderReport(workspace_.report, in, r, widgets::listText(cbodj), widgets::listText(cbojg));
+        publish();
     });
+}
+
+void frmxgwj::publish()
+{
+    GirderEffectsRun run;
+    run.edition = QStringLiteral("JTG D60-2015");
+    run.mu = txtmu->text();
+    for (std::size_t i = 0; i < 4; ++i) {
+        run.vehicle[i] = vehicle_[i]->text();
+        run.crowd[i] = crowd_[i]->text();
+        run.dead[i] = i < dead_.size() ? dead_[i]->text() : QStringLiteral("0");
+    }
+    workspace_.published.girderEffects.publish(std::move(run));
 }
 
 void frmxgwj::qk()

@@ -24,6 +24,8 @@ public:
 private:
     void yunx();
     void qk();
+    // Hands the run's effects on to the combination window.
+    void publish();
     // The impact coefficient typed (optzj) or computed from the frequency (optjp).
     void impactByFrequency(bool byFrequency);
 

@@ -9,7 +9,6 @@
 #include "forms.h"
 #include "labelledfields.h"
 #include "loadwindowcommands.h"
-#include "windowregistry.h"
 
 namespace vardex {
 
@@ -47,14 +46,22 @@ frmxgzh::frmxgzh(Workspace& workspace) : workspace_(workspace)
     txtqd = addField(Frame3, "txtqd", QStringLiteral("准永久组合Sqd＝"), true);
     columns->addWidget(Frame3, 1, 1);
 
-    // The starting state, then the mid-span effects of the effects window.
+    // The starting state; the mid-span effects of the effects window's last
+    // run come in when the window is shown.
     opt1->setChecked(true);
-    WindowRegistry& windows = workspace_.windows;
-    const QString effects = QStringLiteral("frmxgwj");
-    txtsg->setText(windows.controlText(effects, QStringLiteral("txtgm2")));
-    txtsq->setText(windows.controlText(effects, QStringLiteral("txtqm2")));
-    txtmu->setText(windows.controlText(effects, QStringLiteral("txtmu")));
-    txtsr->setText(windows.controlText(effects, QStringLiteral("txtrm2")));
+    fed_ = new FedFields(this);
+    const Publication<GirderEffectsRun>& effects = workspace_.published.girderEffects;
+    const auto take = [&effects](std::function<QString(const GirderEffectsRun&)> pick) {
+        return [&effects, pick]() -> std::optional<FedText> {
+            if (!effects.value())
+                return std::nullopt;
+            return FedText{pick(*effects.value()), QStringLiteral("取自作用效应 跨中弯矩")};
+        };
+    };
+    fed_->bind(txtsg, {&effects}, take([](const GirderEffectsRun& run) { return run.dead[0]; }));
+    fed_->bind(txtsq, {&effects}, take([](const GirderEffectsRun& run) { return run.vehicle[0]; }));
+    fed_->bind(txtmu, {&effects}, take([](const GirderEffectsRun& run) { return run.mu; }));
+    fed_->bind(txtsr, {&effects}, take([](const GirderEffectsRun& run) { return run.crowd[0]; }));
 }
 
 void frmxgzh::yunx()
@@ -73,9 +80,10 @@ void frmxgzh::yunx()
 
 void frmxgzh::qk()
 {
-    for (QLineEdit* f : {txtsg, txtsq, txtmu, txtsr, txtst, txtud, txtfd, txtqd})
+    for (QLineEdit* f : {txtst, txtud, txtfd, txtqd})
         f->clear();
     opt1->setChecked(true);
+    fed_->clear();
 }
 
 }  // namespace vardex

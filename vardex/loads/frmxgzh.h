@@ -10,7 +10,7 @@ namespace vardex {
 
 // Combinations of action effects of one section to the current code
 // (JTG D60-2015): the basic, frequent and quasi-permanent combinations.
-// Starts from the mid-span effects and μ of frmxgwj.
+// Takes the mid-span effects and μ of the last run of frmxgwj (fed fields).
 class frmxgzh : public QMainWindow {
 public:
     explicit frmxgzh(Workspace& workspace);
@@ -20,6 +20,7 @@ private:
     void qk();
 
     Workspace& workspace_;
+    FedFields* fed_;
     // Inputs: permanent, vehicle (without impact), μ, crowd, temperature gradient.
     QLineEdit *txtsg, *txtsq, *txtmu, *txtsr, *txtst;
     // Safety class one, two, three: γ0 = 1.1, 1.0, 0.9.

@@ -51,7 +51,7 @@ const WindowItem kWindowItems[] = {
 frmqljs::frmqljs(platform::Platform& platform)
     : platform_(platform),
       Text1(new widgets::ReportArea(this)),
-      workspace_{platform, windows_, *Text1, pictures_}
+      workspace_{platform, windows_, *Text1, pictures_, published_}
 {
     widgets::window(this, "frmqljs", QStringLiteral("Vardex"));
     Text1->setObjectName(QStringLiteral("Text1"));

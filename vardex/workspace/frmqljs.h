@@ -57,6 +57,8 @@ private:
     void clearReport();
 
     platform::Platform& platform_;
+    // Before the windows: they are destroyed first and stop listening.
+    Publications published_;
     WindowRegistry windows_;
     widgets::ReportArea* Text1;
     LastPictures pictures_;

@@ -1,13 +1,17 @@
 #pragma once
 // What every calculator window of Vardex is given: the platform services, the
 // registry through which it reads other windows' fields, and the report text
-// of the main window to append its report to, and the pictures of the last
-// distribution run.
+// of the main window to append its report to, the pictures of the last
+// distribution run, and the results runs publish for other windows to take.
 
+#include <QString>
+
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "fedfields.h"
 #include "picture.h"
 
 namespace common {
@@ -41,11 +45,28 @@ private:
     std::function<void()> changed_;
 };
 
+// The last good run of the current-code effects window (作用效应), as its
+// fields show it, for the combination window. Effects in the order M(L/2),
+// M(L/4), V0, V(L/2), each as number text.
+struct GirderEffectsRun {
+    QString edition;                 // the 规范版本 entry
+    QString mu;                      // the impact coefficient μ
+    std::array<QString, 4> dead;     // permanent (V(L/2) is 0 under a uniform load)
+    std::array<QString, 4> vehicle;  // lane load without impact
+    std::array<QString, 4> crowd;
+};
+
+// What runs publish for the windows that take their values (fedfields.h).
+struct Publications {
+    Publication<GirderEffectsRun> girderEffects;
+};
+
 struct Workspace {
     platform::Platform& platform;
     WindowRegistry& windows;
     common::ReportSink& report;
     LastPictures& pictures;
+    Publications& published;
 };
 
 }  // namespace vardex

@@ -28,7 +28,8 @@ TEST(LoadWindows, StartingValuesFlowFromTheJointedPlateWindowThroughTheChain)
     vardex::WindowRegistry windows;
     common::ReportLines report;
     vardex::LastPictures pictures;
-    vardex::Workspace ws{qt.services(), windows, report, pictures};
+    vardex::Publications published;
+    vardex::Workspace ws{qt.services(), windows, report, pictures, published};
     int plates = 0;
     windows.add(QStringLiteral("frmgjj"), [&plates] {
         ++plates;

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "codepagefiles.h"
+#include "fedfields.h"
 #include "frmqljs.h"
 #include "platform.h"
 #include "settings.h"
@@ -131,4 +132,73 @@ TEST(MainWindow, StartsWithTheDateAndTimeStampAndNoLineBreak)
     main.appendToReport(QString());
     main.appendToReport(QStringLiteral("A"));
     EXPECT_EQ(main.reportText(), QStringLiteral("     2003-5-17  9:41:07\r\n\r\nA"));
+}
+
+// A taking window with two fields: "span" fed from one source, "mc" from
+// whichever of two sources published last (a distribution method, then the
+// lever rule run after it).
+struct FedWindow {
+    vardex::Publication<QString> plate, lever;
+    QWidget window;
+    QLineEdit* span = new QLineEdit(&window);
+    QLineEdit* mc = new QLineEdit(&window);
+    vardex::FedFields* fed = new vardex::FedFields(&window);
+    FedWindow()
+    {
+        span->setToolTip(QStringLiteral("0 < L0 ≤ 150 m"));
+        fed->bind(span, {&plate}, [this]() -> std::optional<vardex::FedText> {
+            if (!plate.value())
+                return std::nullopt;
+            return vardex::FedText{*plate.value(), QStringLiteral("取自刚接板法")};
+        });
+        fed->bind(mc, {&plate, &lever}, [this]() -> std::optional<vardex::FedText> {
+            const auto& newer = lever.serial() > plate.serial() ? lever : plate;
+            if (!newer.value())
+                return std::nullopt;
+            return vardex::FedText{QStringLiteral("mc ") + *newer.value(), {}};
+        });
+    }
+};
+
+TEST(FedFields, AHiddenWindowTakesTheLastRunWhenShownAndAVisibleOneAtOnce)
+{
+    FedWindow w;
+    w.plate.publish(QStringLiteral("20"));
+    EXPECT_EQ(w.span->text(), QString());  // nothing happens in a hidden window
+    w.plate.publish(QStringLiteral("25"));
+    w.window.show();
+    EXPECT_EQ(w.span->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.span->toolTip(), QStringLiteral("0 < L0 ≤ 150 m\n取自刚接板法"));
+    EXPECT_EQ(w.mc->text(), QStringLiteral("mc 25"));
+
+    w.lever.publish(QStringLiteral("lever"));  // the source that ran last wins
+    EXPECT_EQ(w.mc->text(), QStringLiteral("mc lever"));
+    EXPECT_EQ(w.span->text(), QStringLiteral("25"));
+    w.plate.publish(QStringLiteral("30"));
+    EXPECT_EQ(w.mc->text(), QStringLiteral("mc 30"));
+}
+
+TEST(FedFields, ATypedFieldKeepsItsTextUntilClearedAndAMissingValueLeavesTheField)
+{
+    FedWindow w;
+    w.window.show();
+    w.plate.publish(QStringLiteral("20"));
+    w.span->setText(QStringLiteral("19.5"));  // typed (or set by a scenario, or a project file)
+    w.plate.publish(QStringLiteral("30"));
+    w.window.hide();
+    w.window.show();
+    EXPECT_EQ(w.span->text(), QStringLiteral("19.5"));
+    EXPECT_TRUE(w.fed->typed(w.span));
+    EXPECT_EQ(w.mc->text(), QStringLiteral("mc 30"));
+    EXPECT_FALSE(w.fed->typed(w.mc));
+
+    w.fed->clear();  // 清空: untyped, and filled from what is published now
+    EXPECT_EQ(w.span->text(), QStringLiteral("30"));
+    EXPECT_FALSE(w.fed->typed(w.span));
+
+    w.plate.forget();  // nothing published: the fields stay as they are
+    EXPECT_EQ(w.span->text(), QStringLiteral("30"));
+    w.fed->clear();
+    EXPECT_EQ(w.span->text(), QString());
+    EXPECT_EQ(w.span->toolTip(), QStringLiteral("0 < L0 ≤ 150 m"));
 }
