@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 #include "checkedrun.h"
 #include "coefficienttext.h"
@@ -23,6 +24,7 @@
 #include "leverrule.h"
 #include "numbertext.h"
 #include "platform.h"
+#include "projectfile.h"
 #include "windowregistry.h"
 
 namespace vardex {
@@ -88,19 +90,32 @@ frmggyl::frmggyl(Workspace& workspace) : workspace_(workspace)
     List1->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(52, u'0')));
     resultGrid->addWidget(List1, maxima.nextRow(0) + 1, 0, 1, 2);
 
-    qk();
+    // The deck of the last eccentric-pressure or plate run, taken each time
+    // the window is shown; a field typed into keeps its text until 清空.
+    fed_ = new FedFields(this);
+    const Publication<DeckRun>& deck = workspace_.published.deck;
+    const auto take = [&deck](QString DeckRun::*value) {
+        return [&deck, value]() -> std::optional<FedText> {
+            if (!deck.value() || ((*deck.value()).*value).isEmpty())
+                return std::nullopt;
+            return FedText{(*deck.value()).*value, QStringLiteral("取自") + deck.value()->method};
+        };
+    };
+    fed_->bind(txtrr, {&deck}, take(&DeckRun::RR));
+    fed_->bind(txtbb, {&deck}, take(&DeckRun::BB));
+    fed_->bind(txtaa, {&deck}, take(&DeckRun::AA));
+    fed_->bind(txtn, {&deck}, take(&DeckRun::N));
+    fed_->bind(txtc0, {&deck}, take(&DeckRun::C0));
+    // A project opened forgets the list of beams with the maxima.
+    project::onRestore(this, [this] { clearResults(); });
 }
 
 void frmggyl::qk()
 {
     for (QCheckBox* box : {chkrq, chkqc})
         box->setChecked(true);
-    // The deck as the eccentric pressure window has it.
-    WindowRegistry& windows = workspace_.windows;
-    const QString deck = QStringLiteral("frmpxylf");
-    for (QLineEdit* f : {txtrr, txtbb, txtaa, txtn, txtc0})
-        f->setText(windows.controlText(deck, f->objectName()));
     clearResults();
+    fed_->clear();
 }
 
 void frmggyl::clearResults()

@@ -21,6 +21,7 @@ private:
     void clearResults();  // Text1, Text2 and List1 emptied
 
     Workspace& workspace_;
+    FedFields* fed_;  // the deck of the last eccentric-pressure or plate run
     QLineEdit *txtrr, *txtbb, *txtaa, *txtn, *txtc0;
     QCheckBox *chkrq, *chkqc;
     QLineEdit *Text1, *Text2;
