@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,7 @@
 #include "numbertext.h"
 #include "platform.h"
 #include "projectfile.h"
+#include "runfailure.h"
 #include "windowregistry.h"
 
 namespace vardex {
@@ -129,10 +131,17 @@ void frmggyl::yunx()
 {
     widgets::runChecked(
         workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"), QStringLiteral("出错啦"), [this] {
-            const distribution::LeverRuleInput input{widgets::fieldValue(txtrr), widgets::fieldValue(txtbb),
-                                                     widgets::fieldValue(txtaa), widgets::fieldValue(txtn),
-                                                     widgets::fieldValue(txtc0), chkrq->isChecked(),
-                                                     chkqc->isChecked()};
+            // A field too large to read as a number (1e999) reaches the checks
+            // as not a number, and its range check refuses it by name.
+            const auto value = [](const QLineEdit* f) {
+                try {
+                    return widgets::fieldValue(f);
+                } catch (const common::RunFailure&) {
+                    return std::numeric_limits<double>::quiet_NaN();
+                }
+            };
+            const distribution::LeverRuleInput input{value(txtrr), value(txtbb), value(txtaa), value(txtn),
+                                                     value(txtc0), chkrq->isChecked(), chkqc->isChecked()};
             const distribution::LeverRuleResult result = distribution::leverRule(input, workspace_.report);
             widgets::setFieldText(Text1, common::leadingZero(distribution::valueText(result.m0rMax)));
             widgets::setFieldText(Text2, common::leadingZero(distribution::valueText(result.m0qMax)));

@@ -34,7 +34,8 @@ bool wholeIn(double x, double lo, double hi) { return x == std::floor(x) && x >=
 
 void checkInput(const LeverRuleInput& in)
 {
-    selectLoads(in.crowd, in.vehicle, false, false);  // at least one load chosen
+    if (!in.crowd && !in.vehicle)
+        throw FieldRejected("请选择需要计算横向分布系数的荷载！", "请选择", "chkrq");
     if (!(std::isfinite(in.RR) && in.RR >= 0 && in.RR <= kLeverMaxSidewalk))
         refuse("人行道宽度RR应满足0≤RR≤5m！", "txtrr");
     if (!(std::isfinite(in.BB) && in.BB >= kWheelTrack + 2 * kKerbClearance - kFitTolerance &&

@@ -79,9 +79,11 @@ struct LeverRuleResult {
     double m0qMax = 0;             // the largest m0q (Text2)
 };
 
-// Input checks first (no load chosen: InputRejected titled "请选择"; RR, BB,
+// Input checks first (no load chosen: common::FieldRejected titled "请选择"
+// naming chkrq; RR, BB,
 // AA, N or C0 outside its range, a beam centre off the deck, a cantilever
-// longer than 2·AA: common::FieldRejected titled "输入出错" naming the field),
+// longer than 2·AA, a value that is not a finite number: common::FieldRejected
+// titled "输入出错" naming the field),
 // then the coefficients of every beam, refused alike when one of them is
 // negative, then the report. Nothing is written when a check fails.
 LeverRuleResult leverRule(const LeverRuleInput& in, common::ReportSink& sink);

@@ -256,7 +256,7 @@ constexpr const char* kT = "输入出错";
 INSTANTIATE_TEST_SUITE_P(
     BadInput, LeverInputChecks,
     testing::Values(
-        Rejected{"NoLoad", {0.75, 7, 1.6, 5, 2, false, false}, "请选择需要计算横向分布系数的荷载！", "请选择", ""},
+        Rejected{"NoLoad", {0.75, 7, 1.6, 5, 2, false, false}, "请选择需要计算横向分布系数的荷载！", "请选择", "chkrq"},
         Rejected{"OneBeam", {0.75, 7, 1.6, 1, 2, true, true}, kN, kT, "txtn"},
         Rejected{"FiftyOneBeams", {0.75, 7, 1.6, 51, 2, true, true}, kN, kT, "txtn"},
         Rejected{"BeamsNotWhole", {0.75, 7, 1.6, 4.5, 2, true, true}, kN, kT, "txtn"},
