@@ -65,6 +65,7 @@ public:
         return true;
     }
     const std::vector<QLineF>& lines() const { return lines_; }
+    std::size_t size() const { return lines_.size() + areas_.size() + labels_.size(); }
     const std::vector<QRectF>& labels() const { return labels_; }
 
     // Whether the segment touches the rectangle: an end inside it, or a
@@ -89,6 +90,11 @@ private:
 class Painter {
 public:
     Painter(QPainter& painter, double unit, const QRectF& target) : p_(painter), unit_(unit), target_(target) {}
+
+    // Labels are searched a clear place for unless the picture is too crowded
+    // to be legible anyway (a deck of hundreds of beams), where the search
+    // would cost seconds: they then stand at their own points.
+    void searchPlaces(bool search) { search_ = search; }
 
     // First pass: what the primitive covers (labels excepted).
     void cover(const drawing::Primitive& item, const Mapping& map, Obstacles& obstacles) const
@@ -153,7 +159,7 @@ public:
         auto fits = [&](const QRectF& box) {
             return target_.contains(box) && obstacles.clear(box.adjusted(-pad, -pad, pad, pad));
         };
-        if (fits(preferred))
+        if (!search_ || fits(preferred))
             return preferred;
         const double step = h / 2;
         for (int k = 1; k <= 40; ++k) {
@@ -246,6 +252,7 @@ private:
     QPainter& p_;
     double unit_;
     QRectF target_;
+    bool search_ = true;
 };
 
 // Every primitive with the mapping of its layer, in painting order.
@@ -259,6 +266,12 @@ std::vector<QRectF> paintMapped(QPainter& painter, double unit, const QRectF& ta
     Obstacles obstacles;
     for (const auto& [item, map] : items)
         paint.cover(*item, map, obstacles);
+    const auto labels = std::count_if(items.begin(), items.end(), [](const auto& entry) {
+        return entry.first->kind == drawing::Kind::Text || entry.first->kind == drawing::Kind::Dimension;
+    });
+    // Each label is tried at up to a few hundred places against every line and label.
+    constexpr double kSearchBudget = 2e5;
+    paint.searchPlaces(static_cast<double>(labels) * static_cast<double>(obstacles.size() + labels) <= kSearchBudget);
     for (const auto& [item, map] : items)
         paint.paint(*item, map, obstacles);
     if (lines)
