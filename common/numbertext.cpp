@@ -151,6 +151,21 @@ std::string maskedNumberText(double x, std::string_view mask)
     return numberText(fieldNumber(formatMask(x, mask)));
 }
 
+std::string leadingZero(std::string_view text)
+{
+    if (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    std::string out;
+    if (!text.empty() && text.front() == '-') {
+        out = "-";
+        text.remove_prefix(1);
+    }
+    if (!text.empty() && text.front() == '.')
+        out += "0";
+    out += text;
+    return out;
+}
+
 std::string padRight(std::string_view text, std::size_t width)
 {
     std::string out(text);

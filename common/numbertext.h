@@ -32,6 +32,12 @@ std::string formatMask(double x, std::string_view mask);
 // the mask fixes the rounding, the number text the look (0.5 -> " .5").
 std::string maskedNumberText(double x, std::string_view mask);
 
+// A number text as the windows added to the suite show it: without the blank
+// before zero and positive values, and with a "0" before a leading point
+// (" .5" -> "0.5", "-.25" -> "-0.25", " 12" -> "12"). The digits stay as they
+// are, so the value reads as the report prints it.
+std::string leadingZero(std::string_view numberText);
+
 // text followed by blanks up to width characters (characters, not bytes).
 std::string padRight(std::string_view text, std::size_t width);
 

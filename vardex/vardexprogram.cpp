@@ -16,6 +16,7 @@
 #include "frmqljs.h"
 #include "frmswgj.h"
 #include "frmtx.h"
+#include "frmtxh.h"
 #include "frmwjjl.h"
 #include "frmxgsy.h"
 #include "frmxgsyh.h"
@@ -58,6 +59,7 @@ QWidget* startVardex(platform::Platform& platform)
     addCalculator<frmggyl>(main, "frmggyl");
     windows.add(QStringLiteral("frmggylh"), [] { return new frmggylh; });
     addCalculator<frmtx>(main, "frmtx");
+    windows.add(QStringLiteral("frmtxh"), [] { return new frmtxh; });
     addCalculator<frmwjjl>(main, "frmwjjl");
     addCalculator<frmhzzh>(main, "frmhzzh");
     addCalculator<frmswgj>(main, "frmswgj");

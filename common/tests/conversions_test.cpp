@@ -185,6 +185,16 @@ TEST(FormatMask, MaskedNumberTextTakesRoundingFromTheMaskAndLookFromNumberText)
     EXPECT_EQ(maskedNumberText(-1.234567, "#0.00000"), "-1.23457");
 }
 
+TEST(LeadingZero, DropsTheBlankAndPutsAZeroBeforeALeadingPoint)
+{
+    EXPECT_EQ(leadingZero(numberText(0.5)), "0.5");
+    EXPECT_EQ(leadingZero(numberText(-0.1604)), "-0.1604");
+    EXPECT_EQ(leadingZero(numberText(12.25)), "12.25");
+    EXPECT_EQ(leadingZero(numberText(-3)), "-3");
+    EXPECT_EQ(leadingZero(numberText(0)), "0");
+    EXPECT_EQ(leadingZero(numberText(1e-5)), "1E-05");
+}
+
 TEST(Rounding, IntCutRoundAndHalfEven)
 {
     EXPECT_EQ(Int(2.7), 2);

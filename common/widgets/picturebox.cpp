@@ -41,19 +41,96 @@ struct Mapping {
     QPointF operator()(const drawing::Point& p) const { return {left + (p.x - x0) * sx, bottom - (p.y - y0) * sy}; }
 };
 
+// What a picture puts on the device: every line (polylines, polygon edges,
+// arrows, dimension lines) and every filled or hatched area, so that labels
+// can be placed clear of them.
+class Obstacles {
+public:
+    void line(const QPointF& a, const QPointF& b) { lines_.push_back({a, b}); }
+    void area(const QPolygonF& p) { areas_.push_back(p); }
+    void label(const QRectF& box) { labels_.push_back(box); }
+
+    bool clear(const QRectF& box) const
+    {
+        for (const QLineF& l : lines_)
+            if (crosses(l, box))
+                return false;
+        const QPolygonF outline(box);
+        for (const QPolygonF& a : areas_)
+            if (a.intersects(outline))
+                return false;
+        for (const QRectF& other : labels_)
+            if (other.intersects(box))
+                return false;
+        return true;
+    }
+    const std::vector<QLineF>& lines() const { return lines_; }
+    std::size_t size() const { return lines_.size() + areas_.size() + labels_.size(); }
+    const std::vector<QRectF>& labels() const { return labels_; }
+
+    // Whether the segment touches the rectangle: an end inside it, or a
+    // crossing of one of its sides.
+    static bool crosses(const QLineF& l, const QRectF& box)
+    {
+        if (box.contains(l.p1()) || box.contains(l.p2()))
+            return true;
+        const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+        for (int k = 0; k < 4; ++k)
+            if (l.intersects(QLineF(corners[k], corners[(k + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<QLineF> lines_;
+    std::vector<QPolygonF> areas_;
+    std::vector<QRectF> labels_;
+};
+
 class Painter {
 public:
     Painter(QPainter& painter, double unit, const QRectF& target) : p_(painter), unit_(unit), target_(target) {}
 
-    void paint(const drawing::Primitive& item, const Mapping& map)
+    // Labels are searched a clear place for unless the picture is too crowded
+    // to be legible anyway (a deck of hundreds of beams), where the search
+    // would cost seconds: they then stand at their own points.
+    void searchPlaces(bool search) { search_ = search; }
+
+    // First pass: what the primitive covers (labels excepted).
+    void cover(const drawing::Primitive& item, const Mapping& map, Obstacles& obstacles) const
     {
         QPolygonF points;
-        for (const drawing::Point& point : item.points) {
-            const QPointF at = map(point);
-            if (!std::isfinite(at.x()) || !std::isfinite(at.y()))
-                return;
-            points << at;
+        if (!mapped(item, map, points))
+            return;
+        switch (item.kind) {
+        case drawing::Kind::Polyline:
+        case drawing::Kind::Dimension:
+            for (qsizetype k = 1; k < points.size(); ++k)
+                obstacles.line(points[k - 1], points[k]);
+            break;
+        case drawing::Kind::Polygon:
+            obstacles.area(points);
+            for (qsizetype k = 0; k < points.size(); ++k)
+                obstacles.line(points[k], points[(k + 1) % points.size()]);
+            break;
+        case drawing::Kind::Marker:
+            obstacles.area(QPolygonF(QRectF(points[0] - QPointF(3 * unit_, 3 * unit_), QSizeF(6 * unit_, 6 * unit_))));
+            break;
+        case drawing::Kind::Arrow:
+            obstacles.line(points[0], points[1]);
+            obstacles.area(arrowHead(points[0], points[1]));
+            break;
+        case drawing::Kind::Text: break;
         }
+    }
+
+    // Second pass: draws the primitive; a label goes where it is clear of
+    // every line, area and earlier label.
+    void paint(const drawing::Primitive& item, const Mapping& map, Obstacles& obstacles)
+    {
+        QPolygonF points;
+        if (!mapped(item, map, points))
+            return;
         p_.setPen(QPen(Qt::black, unit_ * (item.bold ? 2.5 : 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p_.setBrush(Qt::NoBrush);
         switch (item.kind) {
@@ -64,12 +141,61 @@ public:
             p_.drawEllipse(points[0], 2.5 * unit_, 2.5 * unit_);
             break;
         case drawing::Kind::Arrow: arrow(points[0], points[1]); break;
-        case drawing::Kind::Dimension: dimension(points[0], points[1], QString::fromStdString(item.label)); break;
-        case drawing::Kind::Text: label(points[0], QString::fromStdString(item.label)); break;
+        case drawing::Kind::Dimension: dimension(points[0], points[1], QString::fromStdString(item.label), obstacles); break;
+        case drawing::Kind::Text: label(points[0], QString::fromStdString(item.label), obstacles); break;
         }
     }
 
+    // The box of a label placed at its point: centred over it, the baseline
+    // just above it; where that box meets a line or another label, the first
+    // clear place among ever farther ones above, below and beside the point.
+    QRectF place(const QPointF& at, const QString& text, const Obstacles& obstacles) const
+    {
+        const QFontMetricsF metrics(p_.font(), p_.device());
+        const double w = metrics.horizontalAdvance(text);
+        const double h = metrics.ascent() + metrics.descent();
+        const QRectF preferred(at.x() - w / 2, at.y() - 4 * unit_ - h, w, h);
+        const double pad = unit_;  // clearance kept round the text
+        auto fits = [&](const QRectF& box) {
+            return target_.contains(box) && obstacles.clear(box.adjusted(-pad, -pad, pad, pad));
+        };
+        if (!search_ || fits(preferred))
+            return preferred;
+        const double step = h / 2;
+        for (int k = 1; k <= 40; ++k) {
+            const double dy = k * step;
+            const QRectF below(at.x() - w / 2, at.y() + 3 * unit_ + (k - 1) * step, w, h);
+            for (const QRectF& box : {preferred.translated(0, -dy), below})
+                for (double dx : {0.0, -w / 2 - 3 * unit_, w / 2 + 3 * unit_, -w, w, -1.5 * w, 1.5 * w})
+                    if (fits(box.translated(dx, 0)))
+                        return box.translated(dx, 0);
+        }
+        return preferred;
+    }
+
 private:
+    bool mapped(const drawing::Primitive& item, const Mapping& map, QPolygonF& points) const
+    {
+        for (const drawing::Point& point : item.points) {
+            const QPointF at = map(point);
+            if (!std::isfinite(at.x()) || !std::isfinite(at.y()))
+                return false;
+            points << at;
+        }
+        return !points.isEmpty();
+    }
+
+    QPolygonF arrowHead(const QPointF& tail, const QPointF& head) const
+    {
+        const QPointF d = head - tail;
+        const double length = std::hypot(d.x(), d.y());
+        if (length == 0)
+            return {};
+        const QPointF along = d / length * (7 * unit_);
+        const QPointF across(-along.y() * 0.4, along.x() * 0.4);
+        return QPolygonF{head, head - along + across, head - along - across};
+    }
+
     void polygon(const QPolygonF& points, bool hatched)
     {
         if (!hatched) {
@@ -95,17 +221,14 @@ private:
     void arrow(const QPointF& tail, const QPointF& head)
     {
         p_.drawLine(tail, head);
-        const QPointF d = head - tail;
-        const double length = std::hypot(d.x(), d.y());
-        if (length == 0)
+        const QPolygonF tip = arrowHead(tail, head);
+        if (tip.isEmpty())
             return;
-        const QPointF along = d / length * (7 * unit_);
-        const QPointF across(-along.y() * 0.4, along.x() * 0.4);
         p_.setBrush(Qt::black);
-        p_.drawPolygon(QPolygonF{head, head - along + across, head - along - across});
+        p_.drawPolygon(tip);
     }
 
-    void dimension(const QPointF& from, const QPointF& to, const QString& text)
+    void dimension(const QPointF& from, const QPointF& to, const QString& text, Obstacles& obstacles)
     {
         p_.drawLine(from, to);
         const QPointF d = to - from;
@@ -115,24 +238,48 @@ private:
             p_.drawLine(from - tick, from + tick);
             p_.drawLine(to - tick, to + tick);
         }
-        label((from + to) / 2, text);
+        label((from + to) / 2, text, obstacles);
     }
 
-    // Text centred over its point, its baseline just above it.
-    void label(const QPointF& at, const QString& text)
+    void label(const QPointF& at, const QString& text, Obstacles& obstacles)
     {
+        const QRectF box = place(at, text, obstacles);
+        obstacles.label(box);
         const QFontMetricsF metrics(p_.font(), p_.device());
-        p_.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() - 3 * unit_), text);
+        p_.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
     }
 
     QPainter& p_;
     double unit_;
     QRectF target_;
+    bool search_ = true;
 };
 
-}  // namespace
+// Every primitive with the mapping of its layer, in painting order.
+using Mapped = std::vector<std::pair<const drawing::Primitive*, Mapping>>;
 
-void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRectF& target)
+// Covers first, then paints: every label knows every line.
+std::vector<QRectF> paintMapped(QPainter& painter, double unit, const QRectF& target, const Mapped& items,
+                                       std::vector<QLineF>* lines)
+{
+    Painter paint(painter, unit, target);
+    Obstacles obstacles;
+    for (const auto& [item, map] : items)
+        paint.cover(*item, map, obstacles);
+    const auto labels = std::count_if(items.begin(), items.end(), [](const auto& entry) {
+        return entry.first->kind == drawing::Kind::Text || entry.first->kind == drawing::Kind::Dimension;
+    });
+    // Each label is tried at up to a few hundred places against every line and label.
+    constexpr double kSearchBudget = 2e5;
+    paint.searchPlaces(static_cast<double>(labels) * static_cast<double>(obstacles.size() + labels) <= kSearchBudget);
+    for (const auto& [item, map] : items)
+        paint.paint(*item, map, obstacles);
+    if (lines)
+        *lines = obstacles.lines();
+    return obstacles.labels();
+}
+
+PictureLayout paintLaidOut(QPainter& painter, const drawing::Picture& picture, const QRectF& target)
 {
     if (picture.surveyAxes) {
         // North up, east to the right: the axes swapped.
@@ -142,8 +289,7 @@ void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRec
             for (drawing::Primitive& item : layer.items)
                 for (drawing::Point& point : item.points)
                     point = {point.y, point.x};
-        paintPicture(painter, turned, target);
-        return;
+        return paintLaidOut(painter, turned, target);
     }
     // Device pixels to a pixel of a 96 dpi screen.
     const double unit = painter.device() ? painter.device()->logicalDpiY() / 96.0 : 1;
@@ -156,7 +302,7 @@ void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRec
     const double my = 1.5 * metrics.height();
     const QRectF inner = target.adjusted(mx, my, -mx, -my);
     if (inner.width() <= 0 || inner.height() <= 0)
-        return;
+        return {};
 
     Range x;
     std::vector<Range> y(picture.layers.size());
@@ -176,12 +322,13 @@ void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRec
     all.open();
     // A model too large to scale (points near the largest doubles) is not drawn.
     if (!x.usable() || !all.usable())
-        return;
+        return {};
     for (const Range& r : y)
         if (!r.usable())
-            return;
+            return {};
 
-    Painter paint(painter, unit, target);
+    Mapped items;
+    PictureLayout layout;
     if (picture.trueScale) {
         const double s = std::min(inner.width() / x.span(), inner.height() / all.span());
         const double left = inner.left() + (inner.width() - x.span() * s) / 2;
@@ -189,8 +336,9 @@ void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRec
         const Mapping map{x.low, s, left, all.low, s, bottom};
         for (const drawing::Layer& layer : picture.layers)
             for (const drawing::Primitive& item : layer.items)
-                paint.paint(item, map);
-        return;
+                items.push_back({&item, map});
+        layout.labels = paintMapped(painter, unit, target, items, &layout.lines);
+        return layout;
     }
     // Stacked bands, a line of text apart.
     const double gap = 2 * metrics.height();
@@ -202,9 +350,26 @@ void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRec
         const double band = std::max(0.0, height * share);
         const Mapping map{x.low, sx, inner.left(), y[k].low, band / y[k].span(), top + band};
         for (const drawing::Primitive& item : picture.layers[k].items)
-            paint.paint(item, map);
+            items.push_back({&item, map});
         top += band + gap;
     }
+    layout.labels = paintMapped(painter, unit, target, items, &layout.lines);
+    return layout;
+}
+
+}  // namespace
+
+void paintPicture(QPainter& painter, const drawing::Picture& picture, const QRectF& target)
+{
+    paintLaidOut(painter, picture, target);
+}
+
+PictureLayout pictureLayout(const drawing::Picture& picture, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    return paintLaidOut(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
 QImage pictureImage(const drawing::Picture& picture, const QSize& size)

@@ -8,22 +8,18 @@
 #include <string>
 #include <utility>
 
-#include "runfailure.h"
+#include "fieldrejected.h"
 
 namespace rcdesign::jtg3362 {
 
 inline constexpr const char* kRefusalTitle = "输入出错";
 
-class FieldRefused : public common::InputRejected {
+class FieldRefused : public common::FieldRejected {
 public:
     FieldRefused(std::string field, std::string text)
-        : common::InputRejected(std::move(text), kRefusalTitle), field_(std::move(field))
+        : common::FieldRejected(std::move(field), std::move(text), kRefusalTitle)
     {
     }
-    const std::string& field() const { return field_; }
-
-private:
-    std::string field_;
 };
 
 // The value of a field when it holds a number that passes the test; refused

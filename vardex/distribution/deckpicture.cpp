@@ -57,6 +57,21 @@ double ordinateAt(const std::vector<drawing::Point>& line, double x)
     return line.back().y;
 }
 
+std::string settingText(std::initializer_list<SettingValue> values)
+{
+    std::string text;
+    for (const SettingValue& v : values)
+        text += (text.empty() ? "" : "  ") + std::string(v.symbol) + "=" + common::leadingZero(common::numberText(v.value)) +
+                v.unit;
+    return text;
+}
+
+std::string ordinateText(double ordinate)
+{
+    const std::string text = common::formatMask(ordinate, "0.0000");
+    return text == "-0.0000" ? "0.0000" : text;
+}
+
 namespace {
 
 void drawDeck(drawing::Picture& p, const DeckSection& d, long chosen, const std::string& title)
@@ -85,28 +100,101 @@ void drawDeck(drawing::Picture& p, const DeckSection& d, long chosen, const std:
     }
 }
 
-void drawPlacement(drawing::Picture& p, const Placement& place, LoadFamily family, double height)
+// "½", "¼" or "1/n": the share of a wheel or track point in the coefficient.
+std::string share(double divisor)
 {
-    double from = 0, to = 0;
+    if (divisor == 2)
+        return "½";
+    if (divisor == 4)
+        return "¼";
+    return "1/" + common::numberText(divisor).substr(1);
+}
+
+// The symbol of a family's ordinates in the sum: ηq under the vehicles, ηg
+// under the trailer, ηl under the crawler, ηr of the crowd.
+const char* ordinateSymbol(LoadFamily family)
+{
+    switch (family) {
+    case LoadFamily::Crowd: return "ηr";
+    case LoadFamily::Vehicle: return "ηq";
+    case LoadFamily::Trailer: return "ηg";
+    case LoadFamily::Crawler: return "ηl";
+    }
+    return "η";
+}
+
+// The coefficient as the report prints it, with a leading zero ("MQ=0.5375").
+std::string coefficientLabel(const std::string& label)
+{
+    const std::size_t equals = label.find('=');
+    if (equals == std::string::npos)
+        return label;
+    return label.substr(0, equals + 1) + common::leadingZero(label.substr(equals + 1));
+}
+
+bool onABeam(const DeckSection& d, double x)
+{
+    for (double beam : d.beams)
+        if (std::fabs(beam - x) <= 1e-9 * std::max(1.0, std::fabs(beam)))
+            return true;
+    return false;
+}
+
+// The loads where they gave the coefficient, each wheel labelled with the
+// ordinate under it (a wheel on a beam shares the beam's label), each
+// loaded sidewalk strip with the ordinate at its middle, and the coefficient
+// with the sum it follows from.
+void drawPlacement(drawing::Picture& p, const Placement& place, LoadFamily family, const std::vector<drawing::Point>& line,
+                   const DeckSection& deck, double height)
+{
+    double sum = 0;
     for (const auto& [a, b] : place.crowd) {
         p.polygon({{a, 0}, {b, 0}, {b, height / 2}, {a, height / 2}}, true);
-        from = std::min(from, a);
-        to = std::max(to, b);
+        const double eta = ordinateAt(line, (a + b) / 2);
+        sum += eta;
+        if (place.crowdSummed)
+            p.text({(a + b) / 2, height / 2}, ordinateText(eta));
     }
-    if (!place.crowd.empty()) {
-        from = place.crowd.front().first;
-        to = place.crowd.front().second;
-    }
+    // Wheels are labelled; the crawler's track points stand too close for that.
+    const bool labelled = family == LoadFamily::Vehicle || family == LoadFamily::Trailer;
     for (std::size_t k = 0; k < place.loads.size(); ++k) {
         const double x = place.loads[k];
+        const double eta = ordinateAt(line, x);
+        sum += eta;
         p.arrow({x, height}, {x, 0});
-        from = k == 0 ? x : std::min(from, x);
-        to = k == 0 ? x : std::max(to, x);
+        if (labelled && !onABeam(deck, x))
+            p.text({x, height}, ordinateText(eta));
     }
-    std::string label = place.label;
-    if (family == LoadFamily::Vehicle)
-        label += "  " + common::numberText(place.lanes) + "列车 ξ=" + common::numberText(place.factor);
-    p.text({(from + to) / 2, height * 1.25}, label);
+    std::string label = coefficientLabel(place.label);
+    const std::string sigma = std::string("Σ") + ordinateSymbol(family);
+    const std::string total = ordinateText(sum);
+    switch (family) {
+    case LoadFamily::Crowd:
+        if (place.crowdSummed && !place.crowd.empty())
+            label += place.factor == 1 ? "  " + sigma + "=" + total
+                                       : "  " + common::leadingZero(common::numberText(place.factor)) + "×" + sigma +
+                                             "=" + common::leadingZero(common::numberText(place.factor)) + "×" + total;
+        break;
+    case LoadFamily::Vehicle:
+        label += "  ξ·" + share(place.divisor) + "·" + sigma + "=" + common::leadingZero(common::numberText(place.factor)) +
+                 "×" + share(place.divisor) + "×" + total + "  " + common::leadingZero(common::numberText(place.lanes)) +
+                 "列车";
+        break;
+    case LoadFamily::Trailer:
+    case LoadFamily::Crawler:
+        if (!place.loads.empty())
+            label += "  " + share(place.divisor) + "·" + sigma + "=" + share(place.divisor) + "×" + total;
+        break;
+    }
+    // The summary stands over the middle of the deck, above everything the
+    // layer draws, so that no line of the drawing crosses it.
+    double above = height;
+    double below = 0;
+    for (const drawing::Point& v : line) {
+        above = std::max(above, v.y);
+        below = std::min(below, v.y);
+    }
+    p.text({(deck.left + deck.right) / 2, above + 0.2 * (above - below)}, label);
 }
 
 }  // namespace
@@ -118,7 +206,8 @@ drawing::Picture DeckPictures::picture(std::size_t beam, std::size_t family) con
         return p;
     const BeamLoading& b = beams[beam];
     const LoadFamily f = families[family];
-    drawDeck(p, deck, b.beam, method + "  " + std::to_string(b.beam) + "号梁  " + familyName(f));
+    drawDeck(p, deck, b.beam,
+             method + "  " + std::to_string(b.beam) + "号梁  " + familyName(f) + (setting.empty() ? "" : "  " + setting));
 
     p.layer("influence", 2);
     p.polyline({{deck.left, 0}, {deck.right, 0}});
@@ -131,10 +220,10 @@ drawing::Picture DeckPictures::picture(std::size_t beam, std::size_t family) con
         const double x = deck.beams[k];
         const double eta = b.atBeams[k];
         p.polyline({{x, 0}, {x, eta}});
-        p.text({x, eta < 0 ? eta : std::max(eta, 0.0)}, common::numberText(common::roundTo(eta, 4)));
+        p.text({x, eta}, ordinateText(eta));
     }
     if (const auto found = b.placements.find(f); found != b.placements.end())
-        drawPlacement(p, found->second, f, height);
+        drawPlacement(p, found->second, f, b.line, deck, height);
     return p;
 }
 

@@ -8,6 +8,7 @@
 // the left; in the deck layer y is in m (the deck top at 0), in the influence
 // layer y is the ordinate (positive up).
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +33,10 @@ struct Placement {
     int lanes = 0;      // vehicles side by side (vehicle loads only)
     std::vector<std::pair<double, double>> crowd;  // loaded sidewalk strips, from and to
     std::string label;  // the coefficient as the report prints it, with its symbol
+    // The crowd's coefficient is factor × Σ the ordinates at the middles of
+    // the loaded strips (false where a method integrates the line over the
+    // sidewalk instead, so that no sum can be shown).
+    bool crowdSummed = true;
 };
 
 // One beam the run reported on.
@@ -52,7 +57,8 @@ struct DeckSection {
 
 class DeckPictures : public drawing::PictureChoices {
 public:
-    std::string method;  // the method's name, the picture's title
+    std::string method;   // the method's name, the picture's title
+    std::string setting;  // the span and the deck (settingText), after the title
     DeckSection deck;
     std::vector<BeamLoading> beams;
     std::vector<LoadFamily> families;  // the families the run computed: crowd, vehicle, trailer, crawler
@@ -64,6 +70,20 @@ public:
     // Adds a family to the list unless it is there, keeping the order above.
     void addFamily(LoadFamily family);
 };
+
+// One input of the run as the picture's title names it.
+struct SettingValue {
+    const char* symbol;
+    double value;
+    const char* unit;
+};
+
+// The span and the deck for the title: "L=19.5m  BB=7m  RR=0.75m  N=5  AA=1.6m".
+std::string settingText(std::initializer_list<SettingValue> values);
+
+// An ordinate as the pictures label it: four decimals with a leading zero
+// and its sign ("-0.1604", "0.3500").
+std::string ordinateText(double ordinate);
 
 // The ordinate of a polyline at x (linear between vertices, the end values beyond).
 double ordinateAt(const std::vector<drawing::Point>& line, double x);

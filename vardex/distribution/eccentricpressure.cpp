@@ -263,20 +263,6 @@ void writeReport(common::ReportSink& sink, const EccentricPressureInput& in, int
 
 }  // namespace
 
-LoadSelection selectLoads(bool chkrq, bool chkqc, bool chkgc, bool chkld)
-{
-    LoadSelection loads;
-    const bool ticked[] = {chkrq, chkqc, chkgc, chkld};
-    for (int k = 1; k <= 4; ++k) {
-        loads.code[k] = ticked[k - 1] ? k : 0;
-        if (ticked[k - 1])
-            ++loads.M;
-    }
-    if (loads.M == 0)
-        throw common::InputRejected("请选择需要计算横向分布系数的荷载！", "请选择");
-    return loads;
-}
-
 EccentricPressureResult eccentricPressure(const EccentricPressureInput& in, const LoadSelection& loads,
                                           common::ReportSink& sink)
 {
@@ -299,6 +285,8 @@ EccentricPressureResult eccentricPressure(const EccentricPressureInput& in, cons
     const OrdinateTable eta = influenceOrdinates(in.N, result.beta);
     result.picture.method = "修正偏心压力法";
     result.picture.deck = deckSection(in);
+    result.picture.setting =
+        settingText({{"L", in.LL, "m"}, {"BB", in.BB, "m"}, {"RR", in.RR, "m"}, {"N", in.N, ""}, {"AA", in.AA, "m"}});
     const LoadFamily families[] = {LoadFamily::Crowd, LoadFamily::Vehicle, LoadFamily::Trailer, LoadFamily::Crawler};
     for (long k = 1; k <= 4; ++k)
         if (loads.code[k] != 0)
@@ -313,12 +301,6 @@ EccentricPressureResult eccentricPressure(const EccentricPressureInput& in, cons
     writeReport(sink, in, loads.M, result.rows);
     return result;
 }
-
-double laneReduction(long lanes) { return lanes < 3 ? 1.0 : lanes == 3 ? 0.78 : 0.67; }
-
-std::string valueText(double coefficient) { return common::maskedNumberText(coefficient, "#0.00000"); }
-
-std::string columnText(double coefficient) { return common::padRight(valueText(coefficient), 15); }
 
 std::string resultRow(const BeamCoefficients& row)
 {

@@ -13,6 +13,8 @@
 
 #include "fieldcolumns.h"
 #include "forms.h"
+#include "numbertext.h"
+#include "plateloadplacement.h"
 #include "platemethod.h"
 #include "platform.h"
 #include "windowregistry.h"
@@ -72,6 +74,11 @@ void frmbnbf::yunx()
             workspace_.pictures.publish(std::make_shared<distribution::DeckPictures>(
                 distribution::orthotropicPlateMethod(in, Check1->isChecked(), workspace_.report)));
             workspace_.published.midSpan.publish({workspace_.pictures.pictures(), txtl->text()});
+            // The beams are as wide as they are apart; the lanes the plate was loaded with.
+            const QString lanes = widgets::qs(common::leadingZero(common::numberText(distribution::laneCount(in.XB))));
+            workspace_.published.deck.publish({QStringLiteral("比拟板法"), txtrb->text().trimmed(),
+                                               txtxb->text().trimmed(), txtlb->text().trimmed(),
+                                               txtn->text().trimmed(), lanes});
             workspace_.platform.messages.show(this, QStringLiteral("本程序已计算完成，谢谢！"), QStringLiteral("完成啦"),
                                               platform::Icon::Information, platform::Buttons::Ok);
             hide();

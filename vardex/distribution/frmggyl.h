@@ -17,8 +17,11 @@ public:
 
 private:
     void yunx();
+    void qk();            // 清空: back to the start state
+    void clearResults();  // Text1, Text2 and List1 emptied
 
     Workspace& workspace_;
+    FedFields* fed_;  // the deck of the last eccentric-pressure or plate run
     QLineEdit *txtrr, *txtbb, *txtaa, *txtn, *txtc0;
     QCheckBox *chkrq, *chkqc;
     QLineEdit *Text1, *Text2;

@@ -20,6 +20,7 @@
 #include "jointedplate.h"
 #include "numbertext.h"
 #include "platform.h"
+#include "runfailure.h"
 #include "windowregistry.h"
 
 namespace vardex {
@@ -312,6 +313,11 @@ void frmgjj::yunxin()
                                  widgets::fieldText(Text3), widgets::fieldText(Text4));
             workspace_.pictures.publish(std::make_shared<distribution::DeckPictures>(std::move(r.picture)));
             workspace_.published.midSpan.publish({workspace_.pictures.pictures(), txtll->text()});
+            // BB here is the whole deck: the carriageway lies between the sidewalks.
+            const auto text = [](double x) { return widgets::qs(common::leadingZero(common::numberText(x))); };
+            workspace_.published.deck.publish({QStringLiteral("刚铰接板法"), txtrb->text().trimmed(),
+                                               text(common::checked(in.BB - 2 * in.RB)), txtc->text().trimmed(),
+                                               txtn->text().trimmed(), text(NN)});
             workspace_.platform.messages.show(this, QStringLiteral("已经完成计算，谢谢您的使用！"),
                                               QStringLiteral("完成啦"), platform::Icon::Information,
                                               platform::Buttons::Ok);

@@ -85,6 +85,9 @@ void frmpxylf::yunxin()
                 distribution::eccentricPressure(input, loads, workspace_.report);
             workspace_.pictures.publish(std::make_shared<distribution::DeckPictures>(std::move(result.picture)));
             workspace_.published.midSpan.publish({workspace_.pictures.pictures(), txtll->text()});
+            workspace_.published.deck.publish({QStringLiteral("偏心受压法"), txtrr->text().trimmed(),
+                                               txtbb->text().trimmed(), txtaa->text().trimmed(),
+                                               txtn->text().trimmed(), txtc0->text().trimmed()});
             workspace_.platform.messages.show(this, QStringLiteral("本程序已经完成计算，谢谢您的使用！"),
                                               QStringLiteral("完成啦"), platform::Icon::Information,
                                               platform::Buttons::Ok);

@@ -9,10 +9,12 @@
 #include <algorithm>
 
 #include "forms.h"
+#include "picture.h"
 #include "projectfile.h"
 #include "picturebox.h"
 #include "platform.h"
 #include "reportcommands.h"
+#include "windowregistry.h"
 
 namespace vardex {
 
@@ -36,6 +38,16 @@ void fill(QComboBox* list, const QStringList& entries)
     list->setCurrentIndex(std::max(0, static_cast<int>(entries.indexOf(chosen))));
 }
 
+// Before any distribution run, the picture says what to run first.
+const char* const kEmptyLayer = "说明";
+drawing::Picture emptyPicture()
+{
+    drawing::Picture p;
+    p.layer(kEmptyLayer);
+    p.text({0, 0}, "请先运行偏心受压法、刚铰接板法、比拟板法或杠杆原理法，再看图示");
+    return p;
+}
+
 }  // namespace
 
 frmtx::frmtx(Workspace& workspace) : QWidget(nullptr, Qt::Window), workspace_(workspace)
@@ -46,6 +58,7 @@ frmtx::frmtx(Workspace& workspace) : QWidget(nullptr, Qt::Window), workspace_(wo
     cbolh = widgets::fixedList(this, "cbolh", {});
     cbohz = widgets::fixedList(this, "cbohz", {});
     cmddy = widgets::button(this, "cmddy", QStringLiteral("打印"));
+    bangzh = widgets::button(this, "bangzh", QStringLiteral("帮助"));
     Picture1 = new widgets::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
@@ -56,6 +69,7 @@ frmtx::frmtx(Workspace& workspace) : QWidget(nullptr, Qt::Window), workspace_(wo
     choices->addWidget(cbohz);
     choices->addStretch();
     choices->addWidget(cmddy);
+    choices->addWidget(bangzh);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(Picture1, 1);
@@ -64,6 +78,7 @@ frmtx::frmtx(Workspace& workspace) : QWidget(nullptr, Qt::Window), workspace_(wo
     connect(cbolh, &QComboBox::currentIndexChanged, this, [this] { draw(); });
     connect(cbohz, &QComboBox::currentIndexChanged, this, [this] { draw(); });
     connect(cmddy, &QPushButton::clicked, this, [this] { print(); });
+    connect(bangzh, &QPushButton::clicked, this, [this] { workspace_.windows.show(QStringLiteral("frmtxh")); });
     workspace_.pictures.onChange([this] { refresh(); });
     refresh();
 }
@@ -82,7 +97,7 @@ void frmtx::draw()
 {
     const LastPictures::Pictures& pictures = workspace_.pictures.pictures();
     if (!pictures || cbolh->currentIndex() < 0 || cbohz->currentIndex() < 0) {
-        Picture1->setPicture({});
+        Picture1->setPicture(emptyPicture());
         return;
     }
     const bool drawn = widgets::runGuarded(workspace_.platform, this, QStringLiteral("发生错误，请重新输入数据！"),
@@ -97,7 +112,8 @@ void frmtx::draw()
 
 void frmtx::print()
 {
-    if (Picture1->picture().layers.empty()) {
+    if (!workspace_.pictures.pictures() || Picture1->picture().layers.empty() ||
+        Picture1->picture().layers.front().name == kEmptyLayer) {
         workspace_.platform.messages.show(this, QStringLiteral("请先计算横向分布系数！"), QStringLiteral("图示"),
                                           platform::Icon::Information, platform::Buttons::Ok);
         return;

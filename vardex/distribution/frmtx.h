@@ -26,7 +26,7 @@ private:
 
     Workspace& workspace_;
     QComboBox *cbolh, *cbohz;
-    QPushButton* cmddy;
+    QPushButton *cmddy, *bangzh;
     widgets::PictureBox* Picture1;
 };
 

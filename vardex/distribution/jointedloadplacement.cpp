@@ -124,6 +124,7 @@ double DeckGrid::x(double g) const
 Placement crowdPlacement(const DeckGrid& w, double BB, double RB)
 {
     Placement place;
+    place.crowdSummed = false;  // the area under the line, not its middle ordinate
     // Sidewalks wider than half the deck would reach over each other and off it.
     if (BB < 2 * RB)
         throw RunFailure("the sidewalks are wider than the deck");
@@ -263,6 +264,9 @@ Maxima loadCoefficients(const Input& in, double NN, const Ordinates& eta, common
     };
     most.picture.method = "刚（铰）接板（梁）法";
     most.picture.deck = deckSection(in);
+    most.picture.setting = std::string(in.midSpan ? "跨中  " : "支点  ") +
+                           settingText({{"L", in.LL, "m"}, {"BB", in.BB, "m"}, {"RB", in.RB, "m"}, {"N", in.N, ""},
+                                        {"C", in.C, "m"}});
     const long H = loadCases(in.N);
     for (long i = 1; i <= H; ++i) {
         const DeckGrid w(in, eta[i]);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "eccentricpressure.h"
+#include "coefficienttext.h"
 
 namespace distribution {
 
@@ -10,6 +10,7 @@ DeckPictures leverPictures(const LeverRuleInput& in, const LeverRuleResult& resu
 {
     DeckPictures pictures;
     pictures.method = "杠杆原理法";
+    pictures.setting = "支点  " + settingText({{"BB", in.BB, "m"}, {"RR", in.RR, "m"}, {"N", in.N, ""}, {"AA", in.AA, "m"}});
     DeckSection& d = pictures.deck;
     d.kerbLeft = -in.BB / 2;
     d.kerbRight = in.BB / 2;
@@ -22,10 +23,6 @@ DeckPictures leverPictures(const LeverRuleInput& in, const LeverRuleResult& resu
     if (in.vehicle)
         pictures.addFamily(LoadFamily::Vehicle);
 
-    const double centre = (in.BB + in.RR) / 2;  // the sidewalks' middles
-    std::vector<double> offsets;
-    for (const LeverBeam& b : result.beams)
-        offsets.push_back(b.y);
     for (const LeverBeam& b : result.beams) {
         d.beams.push_back(b.y);
         BeamLoading drawn;
@@ -39,10 +36,8 @@ DeckPictures leverPictures(const LeverRuleInput& in, const LeverRuleResult& resu
         Placement crowd;
         crowd.coefficient = b.m0r;
         crowd.label = "m0r=" + valueText(b.m0r);
-        if (in.RR != 0)
-            for (double x : {-centre, centre})
-                if (leverOrdinate(offsets, b.beam, x) > 0)
-                    crowd.crowd.push_back({x - in.RR / 2, x + in.RR / 2});
+        for (double x : b.crowdAt)
+            crowd.crowd.push_back({x - in.RR / 2, x + in.RR / 2});
         drawn.placements[LoadFamily::Crowd] = crowd;
 
         Placement vehicle;

@@ -4,14 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "eccentricpressure.h"
+#include "coefficienttext.h"
+#include "fieldrejected.h"
+#include "loadcases.h"
 #include "numbertext.h"
 
 namespace distribution {
 
 using common::checked;
 using common::divide;
-using common::InputRejected;
+using common::FieldRejected;
 
 namespace {
 
@@ -27,35 +29,64 @@ constexpr double kTieTolerance = 1e-12;
 
 bool wholeIn(double x, double lo, double hi) { return x == std::floor(x) && x >= lo && x <= hi; }
 
+// A refusal that names the field to blame, by the object name of its window field.
+[[noreturn]] void refuse(const char* text, const char* field) { throw FieldRejected(field, text, "输入出错"); }
+
 void checkInput(const LeverRuleInput& in)
 {
-    selectLoads(in.crowd, in.vehicle, false, false);  // at least one load chosen
-    const char* title = "输入出错";
-    for (double x : {in.RR, in.BB, in.AA, in.N, in.C0})
-        if (!std::isfinite(x))
-            throw InputRejected("输入的数据不是有效的数值，请重新输入！", title);
+    if (!in.crowd && !in.vehicle)
+        throw FieldRejected("chkrq", "请选择需要计算横向分布系数的荷载！", "请选择");
+    if (!(std::isfinite(in.RR) && in.RR >= 0 && in.RR <= kLeverMaxSidewalk))
+        refuse("人行道宽度RR应满足0≤RR≤5m！", "txtrr");
+    if (!(std::isfinite(in.BB) && in.BB >= kWheelTrack + 2 * kKerbClearance - kFitTolerance &&
+          in.BB <= kLeverMaxCarriageway))
+        refuse("行车道宽度BB应满足2.8m≤BB≤40m！", "txtbb");
+    if (!(std::isfinite(in.AA) && in.AA > 0 && in.AA <= kLeverMaxSpacing))
+        refuse("梁间距AA应满足0＜AA≤10m！", "txtaa");
     if (!wholeIn(in.N, 2, kLeverMaxBeams))
-        throw InputRejected("梁片数N应为2～50之间的整数！", title);
+        refuse("梁片数N应为2～50之间的整数！", "txtn");
     if (!wholeIn(in.C0, 1, kLeverMaxLanes))
-        throw InputRejected("车道数C0应为1～4之间的整数！", title);
-    if (!(in.AA > 0))
-        throw InputRejected("梁间距AA应大于零！", title);
-    if (in.BB < kWheelTrack + 2 * kKerbClearance - kFitTolerance)
-        throw InputRejected("行车道宽度BB不能小于2.8m！", title);
-    if (in.RR < 0)
-        throw InputRejected("人行道宽度RR不能小于零！", title);
+        refuse("车道数C0应为1～4之间的整数！", "txtc0");
+    // The outer beams' centres lie on the deck (one exactly on its edge is
+    // allowed), and the cantilever beyond them is no longer than two spacings:
+    // beyond that the lever rule's line, continued over the cantilever,
+    // means nothing (three beams 0.1 m apart under an 11.9 m carriageway).
+    const double halfDeck = in.BB / 2 + in.RR;
+    const double outer = (in.N - 1) * in.AA / 2;
+    if (outer > halfDeck * (1 + kFitTolerance))
+        refuse("各梁轴线应在桥面以内：(N－1)·AA/2≤BB/2+RR！", "txtaa");
+    if (halfDeck - outer > 2 * in.AA * (1 + kFitTolerance))
+        refuse("边梁外的悬臂长度BB/2+RR－(N－1)·AA/2应不大于2·AA！", "txtaa");
+}
+
+// A governing coefficient below zero (wheels forced onto an inner beam's line
+// continued over a short cantilever, AA small against BB) cannot govern a
+// design: such a deck is refused like a bad input.
+void checkGoverning(const LeverRuleResult& result)
+{
+    for (const LeverBeam& b : result.beams)
+        if (b.m0q < 0 || b.m0r < 0)
+            refuse("支点横向分布系数m0r、m0q不能为负：梁间距AA相对行车道宽度BB过小！", "txtaa");
 }
 
 // Crowd on the sidewalks, centred at ±(BB + RR)/2: only a sidewalk whose
-// ordinate is positive is loaded.
-double crowd(const std::vector<double>& y, long k, const LeverRuleInput& in)
+// ordinate is positive is loaded; one whose ordinate is negative is noted, so
+// that the report can say where the crowd was left off.
+double crowd(const std::vector<double>& y, long k, const LeverRuleInput& in, LeverBeam& b)
 {
     if (in.RR == 0)
         return 0;
     const double centre = checked((in.BB + in.RR) / 2);
     double m0r = 0;
-    for (double x : {-centre, centre})
-        m0r = checked(m0r + std::max(0.0, leverOrdinate(y, k, x)));
+    for (double x : {-centre, centre}) {
+        const double eta = leverOrdinate(y, k, x);
+        if (eta > 0) {
+            m0r = checked(m0r + eta);
+            b.crowdAt.push_back(x);
+        } else if (eta < 0) {
+            b.unloaded.push_back({x, eta});
+        }
+    }
     return m0r;
 }
 
@@ -111,8 +142,11 @@ VehiclePlacement governingVehicles(const std::vector<double>& y, long k, const L
                 best.vehicles = j;
                 best.factor = factor;
                 best.wheels.clear();
-                for (double dw : d)
+                best.under.clear();
+                for (double dw : d) {
                     best.wheels.push_back(x0 + dw);
+                    best.under.push_back(leverOrdinate(y, k, checked(x0 + dw)));
+                }
             }
         }
     }
@@ -121,14 +155,14 @@ VehiclePlacement governingVehicles(const std::vector<double>& y, long k, const L
 
 LeverBeam coefficients(const std::vector<double>& y, long k, const LeverRuleInput& in)
 {
-    LeverBeam b{k, y[static_cast<std::size_t>(k - 1)], 0, 0, {}, {}, 0, 0};
+    LeverBeam b{k, y[static_cast<std::size_t>(k - 1)], 0, 0, {}, {}, {}, {}, 0, 0};
     for (double yi : y)
         b.ordinates.push_back(leverOrdinate(y, k, yi));
     const double edge = checked(in.BB / 2 + in.RR);
     b.leftEdge = leverOrdinate(y, k, -edge);
     b.rightEdge = leverOrdinate(y, k, edge);
     if (in.crowd)
-        b.m0r = crowd(y, k, in);
+        b.m0r = crowd(y, k, in, b);
     if (in.vehicle)
         b.governing = governingVehicles(y, k, in, b.m0q);
     return b;
@@ -139,6 +173,31 @@ std::string beamCells(const LeverBeam& b)
 {
     return common::tableCell(common::numberText(static_cast<double>(b.beam)), 6) +
            common::tableCell(common::numberText(b.y), 15);
+}
+
+// Where a load met a negative ordinate, beam by beam: a sidewalk left without
+// crowd, and a wheel of the governing vehicles counted with its sign.
+void writeNegativeOrdinates(common::ReportSink& sink, const LeverRuleResult& result)
+{
+    const std::string indent(7, ' ');
+    std::vector<std::string> lines;
+    for (const LeverBeam& b : result.beams) {
+        const std::string beam = std::to_string(b.beam) + "号梁";
+        for (const UnloadedSidewalk& s : b.unloaded)
+            lines.push_back(indent + beam + "  人群  " + (s.x < 0 ? "左" : "右") + "侧人行道中心y=" +
+                            common::numberText(s.x) + "处竖标η=" + valueText(s.ordinate) + "<0，未布置人群");
+        const VehiclePlacement& g = b.governing;
+        for (std::size_t w = 0; w < g.wheels.size() && w < g.under.size(); ++w)
+            if (g.under[w] < 0)
+                lines.push_back(indent + beam + "  汽车  车轮y=" + common::numberText(g.wheels[w]) + "处竖标η=" +
+                                valueText(g.under[w]) + "<0，按负值计入m0q");
+    }
+    if (lines.empty())
+        return;
+    sink.appendLine("");
+    sink.appendLine(indent + "影响线竖标为负的荷载位置：");
+    for (const std::string& line : lines)
+        sink.appendLine(line);
 }
 
 void writeReport(common::ReportSink& sink, const LeverRuleInput& in, const LeverRuleResult& result)
@@ -167,6 +226,7 @@ void writeReport(common::ReportSink& sink, const LeverRuleInput& in, const Lever
     sink.appendLine("");
     sink.appendLine(indent + "m0r的最大值=" + valueText(result.m0rMax));
     sink.appendLine(indent + "m0q的最大值=" + valueText(result.m0qMax));
+    writeNegativeOrdinates(sink, result);
 }
 
 }  // namespace
@@ -199,6 +259,7 @@ LeverRuleResult leverRule(const LeverRuleInput& in, common::ReportSink& sink)
     LeverRuleResult result;
     for (long k = 1; k <= N; ++k)
         result.beams.push_back(coefficients(y, k, in));
+    checkGoverning(result);
     result.m0rMax = result.beams.front().m0r;
     result.m0qMax = result.beams.front().m0q;
     for (const LeverBeam& b : result.beams) {
@@ -211,7 +272,14 @@ LeverRuleResult leverRule(const LeverRuleInput& in, common::ReportSink& sink)
 
 std::string leverListRow(const LeverBeam& beam)
 {
-    return beamCells(beam) + columnText(beam.m0r) + valueText(beam.m0q);
+    // A blank where a minus sign would stand keeps the columns' digits in line.
+    const auto cell = [](const std::string& text) {
+        const std::string t = common::leadingZero(text);
+        return t.front() == '-' ? t : " " + t;
+    };
+    return common::tableCell(cell(common::numberText(static_cast<double>(beam.beam))), 6) +
+           common::tableCell(cell(common::numberText(beam.y)), 15) + common::tableCell(cell(valueText(beam.m0r)), 15) +
+           cell(valueText(beam.m0q));
 }
 
 }  // namespace distribution

@@ -22,8 +22,14 @@ struct LeverRuleInput {
     bool vehicle;  // chkqc: compute m0q
 };
 
+// The ranges of the inputs, edges included: a sidewalk 0 .. 5 m, a
+// carriageway 2.8 .. 40 m (one vehicle's wheels and their kerb clearances up
+// to a six-lane deck with shoulders), beams 0 .. 10 m apart (0 excluded).
 inline constexpr long kLeverMaxBeams = 50;
 inline constexpr long kLeverMaxLanes = 4;
+inline constexpr double kLeverMaxSidewalk = 5;
+inline constexpr double kLeverMaxCarriageway = 40;
+inline constexpr double kLeverMaxSpacing = 10;
 
 // Vehicles across the deck: 1.8 m between the wheels of one vehicle, 1.3 m
 // between the wheels of neighbouring vehicles, every wheel at least 0.5 m from
@@ -45,6 +51,14 @@ struct VehiclePlacement {
     int vehicles = 0;            // j vehicles side by side; 0 when m0q is not computed
     double factor = 0;           // the reduction for j vehicles side by side
     std::vector<double> wheels;  // the 2j wheel offsets from the centre line, left to right
+    std::vector<double> under;   // the beam's influence ordinate under each wheel, counted with its sign
+};
+
+// A sidewalk the crowd was kept off because the beam's influence ordinate at
+// its centre is negative (an inner beam's line continued over the cantilever).
+struct UnloadedSidewalk {
+    double x;         // the sidewalk centre's offset, −(BB + RR)/2 or (BB + RR)/2
+    double ordinate;  // the beam's ordinate there, below zero
 };
 
 struct LeverBeam {
@@ -53,6 +67,8 @@ struct LeverBeam {
     double m0r;                      // crowd; 0 when not computed
     double m0q;                      // vehicle; 0 when not computed
     VehiclePlacement governing;      // the placement giving m0q
+    std::vector<UnloadedSidewalk> unloaded;  // sidewalks left without crowd, left first
+    std::vector<double> crowdAt;     // the centres of the loaded sidewalks, left first
     std::vector<double> ordinates;   // this beam's influence ordinate at beam 1 .. N
     double leftEdge, rightEdge;      // its ordinates at the deck edges ±(BB/2 + RR)
 };
@@ -63,12 +79,17 @@ struct LeverRuleResult {
     double m0qMax = 0;             // the largest m0q (Text2)
 };
 
-// Input checks first (no load chosen: InputRejected titled "请选择"; bad N, C0,
-// AA, BB or RR: InputRejected titled "输入出错"), then the coefficients of
-// every beam, then the report. Nothing is written when a check fails.
+// Input checks first (no load chosen: common::FieldRejected titled "请选择"
+// naming chkrq; RR, BB,
+// AA, N or C0 outside its range, a beam centre off the deck, a cantilever
+// longer than 2·AA, a value that is not a finite number: common::FieldRejected
+// titled "输入出错" naming the field),
+// then the coefficients of every beam, refused alike when one of them is
+// negative, then the report. Nothing is written when a check fails.
 LeverRuleResult leverRule(const LeverRuleInput& in, common::ReportSink& sink);
 
-// One row of the coefficient list: beam, y, m0r and m0q.
+// One row of the coefficient list in the window: beam, y, m0r and m0q, each
+// number with its leading zero and a blank in place of a plus sign.
 std::string leverListRow(const LeverBeam& beam);
 
 }  // namespace distribution

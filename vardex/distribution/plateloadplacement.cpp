@@ -193,6 +193,7 @@ Placement crowd(const Influence& eta, long NP, double k0, double DX, double RB)
         place.crowd.push_back({eta.x(NP - J) - RB / 2, eta.x(NP - J) + RB / 2});
     }
     place.coefficient = checked(RB * S);
+    place.factor = RB;  // the crowd per metre of sidewalk width
     return place;
 }
 

@@ -150,6 +150,8 @@ DeckPictures orthotropicPlateMethod(const PlateMethodInput& in, bool detailed, c
     DeckPictures picture;
     picture.method = "比拟正交异性板法";
     picture.deck = deckSection(in, r);
+    picture.setting = settingText(
+        {{"L", p.L, "m"}, {"XB", in.XB, "m"}, {"RB", in.RB, "m"}, {"N", p.N, ""}, {"LB", p.LB, "m"}});
     for (LoadFamily f : {LoadFamily::Vehicle, LoadFamily::Trailer, LoadFamily::Crawler, LoadFamily::Crowd})
         picture.addFamily(f);
     std::vector<PlacementCoefficients> coefficients;

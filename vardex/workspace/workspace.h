@@ -73,6 +73,15 @@ struct DistributionRun {
     QString span;
 };
 
+// The deck of the last eccentric-pressure or plate run, for the lever rule at
+// the support (杠杆原理法), each value as number text: sidewalk RR,
+// carriageway BB, beam spacing AA, beams N, and lanes C0 where the method
+// has them (otherwise empty).
+struct DeckRun {
+    QString method;  // the method as its menu names it: 偏心受压法, 刚铰接板法, 比拟板法
+    QString RR, BB, AA, N, C0;
+};
+
 // What runs publish for the windows that take their values (fedfields.h).
 struct Publications {
     // Eccentric pressure and the plate methods (mid-span coefficients).
@@ -81,6 +90,7 @@ struct Publications {
     Publication<DistributionRun> support;
     Publication<GirderEffectsRun> girderEffects;
     Publication<ActionCombinationsRun> combinations;
+    Publication<DeckRun> deck;
 };
 
 struct Workspace {

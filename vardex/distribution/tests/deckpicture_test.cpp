@@ -117,10 +117,20 @@ TEST(EccentricPressurePicture, WheelsGiveThePrintedCoefficients)
         ASSERT_EQ(wheels.size(), expected.size());
         for (std::size_t k = 0; k < wheels.size(); ++k)
             EXPECT_NEAR(wheels[k], expected[k], 1e-12);
-        // The coefficient is written as the report prints it, with the lanes and their reduction.
+        // Every wheel (none stands on a beam here) carries the ordinate under it;
+        // the coefficient, as the report prints it with its leading zero, shows
+        // the sum of those ordinates it follows from, and the lanes.
         const std::vector<std::string> texts = labels(vehicle, "influence");
-        EXPECT_NE(std::find(texts.begin(), texts.end(), v.label + "  " + (v.lanes == 2 ? " 2" : " 1") + "列车 ξ= 1"),
-                  texts.end());
+        double sum = 0;
+        for (double x : wheels) {
+            const double eta = ordinateAt(influenceLine(vehicle).points, x);
+            sum += eta;
+            EXPECT_NE(std::find(texts.begin(), texts.end(), ordinateText(eta)), texts.end()) << "wheel at " << x;
+        }
+        ASSERT_EQ(v.label.substr(0, 4), "MQ= ");
+        const std::string summary = "MQ=0" + v.label.substr(4) + "  ξ·½·Σηq=1×½×" + ordinateText(sum) + "  " +
+                                    (v.lanes == 2 ? "2" : "1") + "列车";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), summary), texts.end()) << summary;
 
         EXPECT_NEAR(fromWheels(pictures.picture(i, 2), b.placements.at(LoadFamily::Trailer)), row[3], 0.5e-5);
         EXPECT_NEAR(fromWheels(pictures.picture(i, 3), b.placements.at(LoadFamily::Crawler)), row[4], 0.5e-5);
@@ -300,4 +310,39 @@ TEST(LeverRulePicture, WheelsAndCrowdGiveThePrintedCoefficients)
             crowd += ordinateAt(line.points, (from + to) / 2);
         EXPECT_NEAR(crowd, row[2], 0.5e-5);
     }
+}
+
+// Three beams 2.5 m apart under 9 m with 0.75 m sidewalks: beam 2's two
+// vehicles stand at −3.1 (−0.24), −1.3 (0.48), 0 (on the beam) and 1.8
+// (0.28); the wheel on the beam shares the beam's label 1.0000. Beam 1's
+// crowd stands on its own sidewalk only, 1 + 2.375/2.5 = 1.95 at its middle.
+TEST(LeverRulePicture, LabelsShowTheOrdinatesTheCoefficientFollowsFrom)
+{
+    const LeverRuleInput in{0.75, 9, 2.5, 3, 2, true, true};
+    common::ReportLines report;
+    const DeckPictures pictures = leverPictures(in, leverRule(in, report));
+    const auto count = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    const std::vector<std::string> vehicle = labels(pictures.picture(1, 1), "influence");
+    EXPECT_EQ(count(vehicle, "-0.2400"), 1);
+    EXPECT_EQ(count(vehicle, "0.4800"), 1);
+    EXPECT_EQ(count(vehicle, "0.2800"), 1);
+    EXPECT_EQ(count(vehicle, "1.0000"), 1);  // beam 2's own label, shared by the wheel on it
+    EXPECT_EQ(count(vehicle, "0.0000"), 2);  // beams 1 and 3
+    EXPECT_EQ(count(vehicle, "m0q=0.76  ξ·½·Σηq=1×½×1.5200  2列车"), 1);
+
+    const std::vector<std::string> crowd = labels(pictures.picture(0, 0), "influence");
+    EXPECT_EQ(count(crowd, "1.9500"), 1);
+    EXPECT_EQ(count(crowd, "m0r=1.95  Σηr=1.9500"), 1);
+    // Beam 2 takes no crowd: its coefficient alone, no sum.
+    EXPECT_EQ(count(labels(pictures.picture(1, 0), "influence"), "m0r=0"), 1);
+}
+
+TEST(OrdinateText, FourDecimalsWithLeadingZeroAndSign)
+{
+    EXPECT_EQ(ordinateText(-0.16044), "-0.1604");
+    EXPECT_EQ(ordinateText(0.35), "0.3500");
+    EXPECT_EQ(ordinateText(1.21591), "1.2159");
+    EXPECT_EQ(ordinateText(-0.00004), "0.0000");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fieldrejected.h"
 #include "leverrule.h"
 #include "reportsink.h"
 #include "runfailure.h"
@@ -60,9 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Beam 2 of that deck is negative under the left cantilever and 0 right
         // of beam 3: no crowd; wheels at −2.8, −1 (on it), 0.3: 0.1 + 1 + 0.35.
         Case{"InteriorBeamNoCrowd", {1, 8, 2, 4, 2, true, true}, 2, 0, (0.1 + 1 + 0.35) / 2, 2},
-        // Beams at −6, −3, 0, 3, 6 with the sidewalk centres at ±4 between
-        // beams 1 and 2: beam 2 reads 1 − 1/3 there.
-        Case{"CrowdOnInteriorBeam", {1, 7, 3, 5, 1, true, false}, 2, 1 - 1.0 / 3, 0, 0},
+        // Beams at −4.5, −1.5, 1.5, 4.5, the outer ones exactly on the deck
+        // edges ±4.5, with the sidewalk centres at ±4 between beams 1 and 2
+        // (3 and 4): beam 2 reads 0.5/3 on the left, 0 on the right.
+        Case{"CrowdOnInteriorBeam", {1, 7, 3, 4, 1, true, false}, 2, 0.5 / 3, 0, 0},
         // Two beams at ±2: one straight line (2 − x)/4. Sidewalk centre −3.75
         // reads 5.75/4, the right one is negative. Two vehicles from the kerb
         // limit −3: wheels −3, −1.2, 0.1, 1.9 give (5 + 3.2 + 1.9 + 0.1)/4.
@@ -73,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         // At BB = 5.9 exactly two fit, wheels at −2.45, −0.65, 0.65, 2.45.
         Case{"JustWideEnoughForTwo", {0, 5.9, 2.5, 3, 2, false, true}, 2, 0,
              (2 * (1 - 2.45 / 2.5) + 2 * (1 - 0.65 / 2.5)) / 2, 2},
-        // Two beams 100 m apart, BB = 20: the line (50 − x)/100 is nearly level,
-        // so four vehicles governs with 0.67: wheels from −9.5 summing to −31.6.
-        Case{"FourVehiclesReduced", {0, 20, 100, 2, 4, false, true}, 1, 0, 0.67 * (400 + 31.6) / 100 / 2, 4},
-        // Lanes 3 on the same deck: three vehicles with 0.78, wheels summing to −33.
-        Case{"ThreeVehiclesReduced", {0, 20, 100, 2, 3, false, true}, 1, 0, 0.78 * (300 + 33) / 100 / 2, 3},
+        // Two beams 10 m apart, BB = 20: beam 1 reads (5 − x)/10. From the kerb
+        // limit −9.5 three vehicles' wheels sum to −33, four vehicles' to −31.6:
+        // 0.78·(30 + 33)/10/2 = 2.457 beats 0.67·(40 + 31.6)/10/2 = 2.3986 and
+        // two vehicles' (20 + 28.2)/10/2 = 2.41.
+        Case{"ThreeVehiclesReduced", {0, 20, 10, 2, 4, false, true}, 1, 0, 0.78 * (30 + 33) / 10 / 2, 3},
         // No sidewalk, no crowd even over the cantilever.
         Case{"NoSidewalk", {0, 8, 2, 4, 1, true, true}, 1, 0, (1.25 + 0.35) / 2, 1}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
@@ -88,7 +90,7 @@ TEST(LeverRule, CornersGiveTheMaximumOfAFineScan)
 {
     const LeverRuleInput decks[] = {
         {0, 9, 2.2, 5, 2, false, true},   {0, 11.3, 1.37, 9, 3, false, true}, {0, 15, 1.6, 10, 4, false, true},
-        {0, 8, 2, 4, 2, false, true},     {0, 7.1, 0.9, 7, 2, false, true},   {0, 3.3, 3.5, 2, 1, false, true},
+        {0, 8, 2, 4, 2, false, true},     {0, 7.1, 0.9, 7, 2, false, true},   {0, 3.3, 3.3, 2, 1, false, true},
     };
     for (const LeverRuleInput& in : decks) {
         common::ReportLines report;
@@ -165,8 +167,52 @@ TEST(LeverRule, ReportsEveryBeamWithTheGoverningVehicles)
         "",
         indent + "m0r的最大值= 1.4375",
         indent + "m0q的最大值= 0",
+        // Each beam's line is negative over the far sidewalk: (2 − 3.75)/4.
+        "",
+        indent + "影响线竖标为负的荷载位置：",
+        indent + "1号梁  人群  右侧人行道中心y= 3.75处竖标η=-.4375<0，未布置人群",
+        indent + "2号梁  人群  左侧人行道中心y=-3.75处竖标η=-.4375<0，未布置人群",
     };
     EXPECT_EQ(report.lines, expected);
+}
+
+// Beams at −2.5, 0, 2.5 under a 9 m carriageway with 0.75 m sidewalks: the
+// cantilevers reach 2 m into the carriageway. Beam 2 reads 1 − |x|/2.5 between
+// its neighbours and goes negative beyond them: −0.95 at the sidewalk centres
+// ±4.875, so it takes no crowd. Two vehicles on it tie at ½·1.52 = 0.76 over a
+// range of positions; the first from the left has its wheels at −3.1 (−0.24),
+// −1.3 (0.48), 0 (1) and 1.8 (0.28), the negative wheel counted with its sign.
+TEST(LeverRule, ReportsLoadsOnNegativeOrdinates)
+{
+    common::ReportLines report;
+    const LeverRuleResult r = leverRule({0.75, 9, 2.5, 3, 2, true, true}, report);
+    const LeverBeam& b2 = r.beams.at(1);
+    EXPECT_EQ(b2.m0r, 0);
+    ASSERT_EQ(b2.unloaded.size(), 2u);
+    EXPECT_NEAR(b2.unloaded[0].x, -4.875, kTight);
+    EXPECT_NEAR(b2.unloaded[0].ordinate, 1 - 4.875 / 2.5, kTight);
+    EXPECT_NEAR(b2.unloaded[1].x, 4.875, kTight);
+    EXPECT_TRUE(b2.crowdAt.empty());
+    EXPECT_NEAR(b2.m0q, (-0.24 + 0.48 + 1 + 0.28) / 2, kTight);
+    ASSERT_EQ(b2.governing.under.size(), 4u);
+    EXPECT_NEAR(b2.governing.under[0], 1 - 3.1 / 2.5, kTight);
+    EXPECT_NEAR(b2.governing.wheels[0], -3.1, kTight);
+    // Beam 1 loads its own sidewalk (1 + 2.375/2.5) and reads 0 over the far one:
+    // neither counts as a negative ordinate.
+    const LeverBeam& b1 = r.beams.at(0);
+    EXPECT_TRUE(b1.unloaded.empty());
+    EXPECT_EQ(b1.crowdAt, (std::vector<double>{-4.875}));
+    EXPECT_NEAR(b1.m0r, 1 + 2.375 / 2.5, kTight);
+
+    const std::string indent(7, ' ');
+    const std::vector<std::string> tail(report.lines.end() - 5, report.lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "",
+                        indent + "影响线竖标为负的荷载位置：",
+                        indent + "2号梁  人群  左侧人行道中心y=-4.875处竖标η=-.95<0，未布置人群",
+                        indent + "2号梁  人群  右侧人行道中心y= 4.875处竖标η=-.95<0，未布置人群",
+                        indent + "2号梁  汽车  车轮y=-3.1处竖标η=-.24<0，按负值计入m0q",
+                    }));
 }
 
 struct Rejected {
@@ -174,6 +220,7 @@ struct Rejected {
     LeverRuleInput in;
     const char* text;
     const char* title;
+    const char* field;  // the field to blame, "" for none
 };
 
 void PrintTo(const Rejected& c, std::ostream* os) { *os << c.name; }
@@ -190,6 +237,8 @@ TEST_P(LeverInputChecks, RejectBeforeWriting)
     } catch (const InputRejected& e) {
         EXPECT_EQ(e.text(), c.text);
         EXPECT_EQ(e.title(), c.title);
+        const auto* blamed = dynamic_cast<const common::FieldRejected*>(&e);
+        EXPECT_EQ(blamed ? blamed->field() : std::string(), c.field);
     }
     EXPECT_TRUE(report.lines.empty());
 }
@@ -197,26 +246,67 @@ TEST_P(LeverInputChecks, RejectBeforeWriting)
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+constexpr const char* kRR = "人行道宽度RR应满足0≤RR≤5m！";
+constexpr const char* kBB = "行车道宽度BB应满足2.8m≤BB≤40m！";
+constexpr const char* kAA = "梁间距AA应满足0＜AA≤10m！";
+constexpr const char* kN = "梁片数N应为2～50之间的整数！";
+constexpr const char* kC0 = "车道数C0应为1～4之间的整数！";
+constexpr const char* kT = "输入出错";
+
 INSTANTIATE_TEST_SUITE_P(
     BadInput, LeverInputChecks,
     testing::Values(
-        Rejected{"NoLoad", {0.75, 7, 1.6, 5, 2, false, false}, "请选择需要计算横向分布系数的荷载！", "请选择"},
-        Rejected{"OneBeam", {0.75, 7, 1.6, 1, 2, true, true}, "梁片数N应为2～50之间的整数！", "输入出错"},
-        Rejected{"FiftyOneBeams", {0.75, 7, 1.6, 51, 2, true, true}, "梁片数N应为2～50之间的整数！", "输入出错"},
-        Rejected{"BeamsNotWhole", {0.75, 7, 1.6, 4.5, 2, true, true}, "梁片数N应为2～50之间的整数！", "输入出错"},
-        Rejected{"NoLane", {0.75, 7, 1.6, 5, 0, true, true}, "车道数C0应为1～4之间的整数！", "输入出错"},
-        Rejected{"FiveLanes", {0.75, 7, 1.6, 5, 5, true, true}, "车道数C0应为1～4之间的整数！", "输入出错"},
-        Rejected{"LanesNotWhole", {0.75, 7, 1.6, 5, 1.5, true, true}, "车道数C0应为1～4之间的整数！", "输入出错"},
-        Rejected{"ZeroSpacing", {0.75, 7, 0, 5, 2, true, true}, "梁间距AA应大于零！", "输入出错"},
-        Rejected{"NegativeSpacing", {0.75, 7, -1.6, 5, 2, true, true}, "梁间距AA应大于零！", "输入出错"},
-        Rejected{"CarriagewayTooNarrow", {0.75, 2.79, 1.6, 5, 2, true, true}, "行车道宽度BB不能小于2.8m！",
-                 "输入出错"},
-        Rejected{"NegativeSidewalk", {-0.1, 7, 1.6, 5, 2, true, true}, "人行道宽度RR不能小于零！", "输入出错"},
-        Rejected{"InfiniteWidth", {0.75, kInf, 1.6, 5, 2, true, true}, "输入的数据不是有效的数值，请重新输入！",
-                 "输入出错"},
-        Rejected{"NaNSpacing", {0.75, 7, kNaN, 5, 2, true, true}, "输入的数据不是有效的数值，请重新输入！",
-                 "输入出错"}),
+        Rejected{"NoLoad", {0.75, 7, 1.6, 5, 2, false, false}, "请选择需要计算横向分布系数的荷载！", "请选择", "chkrq"},
+        Rejected{"OneBeam", {0.75, 7, 1.6, 1, 2, true, true}, kN, kT, "txtn"},
+        Rejected{"FiftyOneBeams", {0.75, 7, 1.6, 51, 2, true, true}, kN, kT, "txtn"},
+        Rejected{"BeamsNotWhole", {0.75, 7, 1.6, 4.5, 2, true, true}, kN, kT, "txtn"},
+        Rejected{"NoLane", {0.75, 7, 1.6, 5, 0, true, true}, kC0, kT, "txtc0"},
+        Rejected{"FiveLanes", {0.75, 7, 1.6, 5, 5, true, true}, kC0, kT, "txtc0"},
+        Rejected{"LanesNotWhole", {0.75, 7, 1.6, 5, 1.5, true, true}, kC0, kT, "txtc0"},
+        Rejected{"ZeroSpacing", {0.75, 7, 0, 5, 2, true, true}, kAA, kT, "txtaa"},
+        Rejected{"NegativeSpacing", {0.75, 7, -1.6, 5, 2, true, true}, kAA, kT, "txtaa"},
+        Rejected{"SpacingOverTenMetres", {0.75, 30, 10.01, 2, 2, true, true}, kAA, kT, "txtaa"},
+        Rejected{"CarriagewayTooNarrow", {0.75, 2.79, 1.6, 5, 2, true, true}, kBB, kT, "txtbb"},
+        Rejected{"CarriagewayOverForty", {0.75, 40.01, 1.6, 5, 2, true, true}, kBB, kT, "txtbb"},
+        Rejected{"NegativeSidewalk", {-0.1, 7, 1.6, 5, 2, true, true}, kRR, kT, "txtrr"},
+        Rejected{"SidewalkOverFive", {5.01, 7, 1.6, 5, 2, true, true}, kRR, kT, "txtrr"},
+        Rejected{"InfiniteWidth", {0.75, kInf, 1.6, 5, 2, true, true}, kBB, kT, "txtbb"},
+        Rejected{"NaNSpacing", {0.75, 7, kNaN, 5, 2, true, true}, kAA, kT, "txtaa"},
+        // Beams at ±4.55 beyond the deck edges ±4.5 (7/2 + 1).
+        Rejected{"BeamOffTheDeck", {1, 7, 1.3, 8, 2, true, true}, "各梁轴线应在桥面以内：(N－1)·AA/2≤BB/2+RR！", kT,
+                 "txtaa"},
+        // Three beams 0.1 m apart under 11.9 m: cantilevers of 5.85 m.
+        Rejected{"CantileverOverTwoSpacings", {0, 11.9, 0.1, 3, 2, true, true},
+                 "边梁外的悬臂长度BB/2+RR－(N－1)·AA/2应不大于2·AA！", kT, "txtaa"},
+        // Beams at −0.5, 0, 0.5, the deck edges ±1.5 (cantilevers of exactly
+        // 2·AA): the only vehicle, wheels at ±0.9, reads 1 − 0.9/0.5 = −0.8
+        // twice on beam 2, so m0q = −0.8.
+        Rejected{"NegativeGoverningCoefficient", {0.1, 2.8, 0.5, 3, 1, true, true},
+                 "支点横向分布系数m0r、m0q不能为负：梁间距AA相对行车道宽度BB过小！", kT, "txtaa"}),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
+
+// The edges of the ranges are allowed: 5 m sidewalks, a 40 m carriageway,
+// beams 10 m apart, a beam centre on the deck edge and a cantilever of 2·AA.
+TEST(LeverRule, AcceptsTheEdgesOfItsRanges)
+{
+    common::ReportLines report;
+    // Beams at ±5 on the edges of a 10 m deck (8 m + two 1 m sidewalks).
+    EXPECT_NO_THROW(leverRule({1, 8, 10, 2, 2, true, true}, report));
+    // Beams at ±5 under 40 m + 2 × 5 m: cantilevers of 20 m = 2·AA.
+    EXPECT_NO_THROW(leverRule({5, 40, 10, 2, 4, true, true}, report));
+}
+
+// The window's list: leading zeros, a blank where a minus would stand, the
+// report's columns.
+TEST(LeverRule, ListRowsCarryLeadingZeros)
+{
+    common::ReportLines report;
+    const LeverRuleResult r = leverRule({0.75, 9, 2.2, 5, 2, true, true}, report);
+    // Beam 1 at −4.4: m0r = 1 + 0.475/2.2, m0q = (1 − 0.4/2.2)/2; beam 3 at 0 without crowd.
+    const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
+    EXPECT_EQ(leverListRow(r.beams[0]), " 1" + blanks(4) + "-4.4" + blanks(11) + " 1.21591" + blanks(7) + " 0.40909");
+    EXPECT_EQ(leverListRow(r.beams[2]), " 3" + blanks(4) + " 0" + blanks(13) + " 0" + blanks(13) + " 0.79545");
+}
 
 // A carriageway of exactly 2.8 m takes one vehicle with its wheels at ±0.9.
 TEST(LeverRule, NarrowestCarriagewayTakesOneVehicle)
