@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "desktopconventions.h"
+
 #include "frmbnbf.h"
 #include "frmbnbfh.h"
 #include "frmggyl.h"
@@ -36,15 +38,16 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmgjjbz"), [] { return new frmgjjbz; });
     windows.add(QStringLiteral("frmbnbf"), [&ws] { return new frmbnbf(ws); });
     windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
-    windows.add(QStringLiteral("frmggyl"), [&ws] { return new frmggyl(ws); });
+    // The windows past the 1989 set run their calculation on Enter as on F5.
+    windows.add(QStringLiteral("frmggyl"), [&ws] { return widgets::runOnEnter(new frmggyl(ws)); });
     windows.add(QStringLiteral("frmggylh"), [] { return new frmggylh; });
     windows.add(QStringLiteral("frmtx"), [&ws] { return new frmtx(ws); });
     windows.add(QStringLiteral("frmwjjl"), [&ws] { return new frmwjjl(ws); });
     windows.add(QStringLiteral("frmhzzh"), [&ws] { return new frmhzzh(ws); });
     windows.add(QStringLiteral("frmswgj"), [&ws] { return new frmswgj(ws); });
     windows.add(QStringLiteral("frmjljs"), [&ws] { return new frmjljs(ws); });
-    windows.add(QStringLiteral("frmxgwj"), [&ws] { return new frmxgwj(ws); });
-    windows.add(QStringLiteral("frmxgzh"), [&ws] { return new frmxgzh(ws); });
+    windows.add(QStringLiteral("frmxgwj"), [&ws] { return widgets::runOnEnter(new frmxgwj(ws)); });
+    windows.add(QStringLiteral("frmxgzh"), [&ws] { return widgets::runOnEnter(new frmxgzh(ws)); });
     main->enableRegisteredWindows();
     main->show();
     return main;

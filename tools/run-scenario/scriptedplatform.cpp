@@ -78,7 +78,8 @@ Answer ScriptedPlatform::show(QWidget* parent, const QString& text, const QStrin
     }
     if (yesNo_.empty()) {
         out_.line(line);
-        out_.error(QStringLiteral("a question arrived with no answer queued"));
+        out_.error(threeWay ? QStringLiteral("a 保存/不保存/取消 question arrived with no answer queued")
+                            : QStringLiteral("a Yes/No question arrived with no answer queued"));
     }
     const Reply reply = yesNo_.front();
     yesNo_.pop_front();

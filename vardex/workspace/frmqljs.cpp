@@ -43,7 +43,8 @@ const WindowItem kWindowItems[] = {
     {"pjjs", "wjjl", u"弯矩剪力", "frmwjjl"},    {"pjjs", "hzzh", u"荷载组合", "frmhzzh"},
     {"pjjs", "jxl", u"受弯计算", "frmswgj"},     {"pjjs", "shouj", u"受剪计算", "frmjljs"},
     {"xxgf", "xgwj", u"作用效应", "frmxgwj"},    {"xxgf", "xgzh", u"作用组合", "frmxgzh"},
-    {"HELP", "about", u"帮助(&H)", "frmqljsh"},  {"HELP", "ab", u"关于(&A)", "frmAbout"},
+    {"HELP", "about", u"帮助(&H)", "frmqljsh"},  {"HELP", "xzgn", u"新增功能说明(&N)", "frmxzgnh"},
+    {"HELP", "ab", u"关于(&A)", "frmAbout"},
 };
 
 }  // namespace
@@ -75,6 +76,7 @@ frmqljs::frmqljs(platform::Platform& platform)
     Timer1->start();
 
     windows_.add(QStringLiteral("frmqljsh"), [] { return new frmqljsh; });
+    windows_.add(QStringLiteral("frmxzgnh"), [] { return addedFeaturesHelp(); });
     windows_.add(QStringLiteral("frmAbout"), [this] { return new frmAbout(platform_); });
     enableRegisteredWindows();
 
@@ -97,7 +99,7 @@ void frmqljs::buildMenus()
     projects_.keepRecentMenu(recent);
     widgets::separator(wenjian, "sy1");
     connect(widgets::menuItem(wenjian, "tchu", QStringLiteral("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_X)),
-            &QAction::triggered, this, [this] { platform_.programs.quit(); });
+            &QAction::triggered, this, [this] { projects_.quit(); });
 
     QMenu* jmtx = widgets::menu(this, "jmtx", QStringLiteral("截面特性(&T)"));
     QMenu* hxfbxs = widgets::menu(this, "hxfbxs", QStringLiteral("分布系数(&P)"));
