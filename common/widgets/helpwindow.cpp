@@ -13,7 +13,7 @@ HelpWindow::HelpWindow(const char* name, const QString& title, const QString& te
     widgets::window(this, name, title);
     connect(helpText(this, text, "Command1"), &QPushButton::clicked, this, &QWidget::close);
     findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    resize(520, 450);
+    resize(540, 520);
 }
 
 }  // namespace widgets
