@@ -62,7 +62,7 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     QMenu* file = widgets::menu(this, "wenj", QStringLiteral("文件(&F)"));
     platform::addProjectItems(file, projects_);
     connect(widgets::menuItem(file, "tchu", QStringLiteral("退出")), &QAction::triggered, this,
-            [this] { platform_.programs.quit(); });
+            [this] { projects_.quit(); });
     QMenu* project = widgets::menu(this, "gongc", QStringLiteral("工程(&P)"));
     connect(widgets::menuItem(project, "yunx", QStringLiteral("运行")), &QAction::triggered, this,
             [this] { yunx_Click(); });

@@ -43,7 +43,7 @@ Form1::Form1(platform::Platform& platform) : platform_(platform)
     platform::addProjectItems(file, projects_);
     widgets::separator(file, "mn1");
     connect(widgets::menuItem(file, "tchu", QStringLiteral("退出")), &QAction::triggered, this,
-            [this] { platform_.programs.quit(); });
+            [this] { projects_.quit(); });
     QMenu* project = widgets::menu(this, "gongch", QStringLiteral("工程"));
     connect(widgets::menuItem(project, "yunxing", QStringLiteral("运行")), &QAction::triggered, this,
             [this] { yunxing(); });

@@ -99,9 +99,11 @@ Form1::Form1(platform::Platform& platform)
     areaUnit->addWidget(nextLabel(this, QStringLiteral("(mm2")));
     areaUnit->addWidget(nextLabel(this, QStringLiteral("/m)")));
     results->addLayout(areaUnit, 3, 2);
-    const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
-    results->addWidget(saveProject, 5, 0);
-    results->addWidget(openProject, 6, 0);
+    const platform::ProjectButtons project = platform::addProjectButtons(this, projects_);
+    results->addWidget(project.save, 5, 0);
+    results->addWidget(project.saveAs, 6, 0);
+    results->addWidget(project.open, 7, 0);
+    results->addWidget(project.recover, 8, 0);
     // F5 runs the step whose inputs hold the focus.
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Cmdjckd")), widthFrame);
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Cmdyxgd")), depthFrame);

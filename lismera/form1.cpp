@@ -72,19 +72,21 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
         if (command)
             connect(b, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
         else
-            connect(b, &QPushButton::clicked, this, [this] { platform_.programs.quit(); });
+            connect(b, &QPushButton::clicked, this, [this] { projects_.quit(); });
         buttons->addWidget(b, i / 2, i % 2);
         ++i;
     }
-    const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
-    buttons->addWidget(saveProject, i / 2, 0);
-    buttons->addWidget(openProject, i / 2, 1);
+    const platform::ProjectButtons project = platform::addProjectButtons(this, projects_);
+    buttons->addWidget(project.save, i / 2, 0);
+    buttons->addWidget(project.saveAs, i / 2, 1);
+    buttons->addWidget(project.open, i / 2 + 1, 0);
+    buttons->addWidget(project.recover, i / 2 + 1, 1);
     QPushButton* information = widgets::button(this, "cmdxmxx", QStringLiteral("项目信息"));
     connect(information, &QPushButton::clicked, this, [this] { info_.open(); });
     QPushButton* exporting = widgets::button(this, "cmddcbg", QStringLiteral("导出报告"));
     connect(exporting, &QPushButton::clicked, this, [this] { exportReport(); });
-    buttons->addWidget(information, i / 2 + 1, 0);
-    buttons->addWidget(exporting, i / 2 + 1, 1);
+    buttons->addWidget(information, i / 2 + 2, 0);
+    buttons->addWidget(exporting, i / 2 + 2, 1);
     projectHost_.keepInfo(&info_);
     // F5 computes the stake while the focus is in its frame, the curve otherwise.
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
@@ -92,6 +94,8 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
 
     Text6 = new widgets::ReportArea(this);
     Text6->setObjectName(QStringLiteral("Text6"));
+    // Tab moves on to the coordinate fields below instead of typing a tab.
+    Text6->setTabChangesFocus(true);
     Picture1 = new widgets::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setMinimumHeight(200);

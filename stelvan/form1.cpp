@@ -88,15 +88,17 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     QPushButton* cmdrun = widgets::button(this, "cmdrun", QStringLiteral("运  行"));
     connect(cmdrun, &QPushButton::clicked, this, [this] { cmdrun_Click(); });
     QPushButton* cmdexit = widgets::button(this, "cmdexit", QStringLiteral("退  出"));
-    connect(cmdexit, &QPushButton::clicked, this, [this] { platform_.programs.quit(); });
+    connect(cmdexit, &QPushButton::clicked, this, [this] { projects_.quit(); });
 
     auto* right = new QVBoxLayout;
     right->addWidget(results);
     right->addStretch();
     right->addWidget(cmdrun);
-    const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
-    right->addWidget(saveProject);
-    right->addWidget(openProject);
+    const platform::ProjectButtons project = platform::addProjectButtons(this, projects_);
+    right->addWidget(project.save);
+    right->addWidget(project.saveAs);
+    right->addWidget(project.open);
+    right->addWidget(project.recover);
     right->addWidget(cmdexit);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(data);

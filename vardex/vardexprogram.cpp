@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "desktopconventions.h"
+
 #include "frmbnbf.h"
 #include "frmbnbfh.h"
 #include "frmggyl.h"
@@ -32,13 +34,18 @@ namespace vardex {
 
 namespace {
 
+enum class RunOnEnter { No, Yes };
+
 // A calculator window, made on its own workspace: what it writes into the
 // report is noted as its own.
 template <typename W>
-void addCalculator(frmqljs* main, const char* name)
+void addCalculator(frmqljs* main, const char* name, RunOnEnter enter = RunOnEnter::No)
 {
     const QString window = QString::fromLatin1(name);
-    main->windows().add(window, [main, window] { return new W(main->workspaceFor(window)); });
+    main->windows().add(window, [main, window, enter]() -> QWidget* {
+        QWidget* w = new W(main->workspaceFor(window));
+        return enter == RunOnEnter::Yes ? widgets::runOnEnter(w) : w;
+    });
 }
 
 }  // namespace
@@ -56,7 +63,8 @@ QWidget* startVardex(platform::Platform& platform)
     windows.add(QStringLiteral("frmgjjbz"), [] { return new frmgjjbz; });
     addCalculator<frmbnbf>(main, "frmbnbf");
     windows.add(QStringLiteral("frmbnbfh"), [] { return new frmbnbfh; });
-    addCalculator<frmggyl>(main, "frmggyl");
+    // The windows past the 1989 set run their calculation on Enter as on F5.
+    addCalculator<frmggyl>(main, "frmggyl", RunOnEnter::Yes);
     windows.add(QStringLiteral("frmggylh"), [] { return new frmggylh; });
     addCalculator<frmtx>(main, "frmtx");
     windows.add(QStringLiteral("frmtxh"), [] { return new frmtxh; });
@@ -64,15 +72,15 @@ QWidget* startVardex(platform::Platform& platform)
     addCalculator<frmhzzh>(main, "frmhzzh");
     addCalculator<frmswgj>(main, "frmswgj");
     addCalculator<frmjljs>(main, "frmjljs");
-    addCalculator<frmxgwj>(main, "frmxgwj");
+    addCalculator<frmxgwj>(main, "frmxgwj", RunOnEnter::Yes);
     windows.add(QStringLiteral("frmxgwjh"), [] { return currentCodeHelp(CurrentCodeHelp::Effects); });
-    addCalculator<frmxgzh>(main, "frmxgzh");
+    addCalculator<frmxgzh>(main, "frmxgzh", RunOnEnter::Yes);
     windows.add(QStringLiteral("frmxgzhh"), [] { return currentCodeHelp(CurrentCodeHelp::Combinations); });
-    addCalculator<frmxgzm>(main, "frmxgzm");
+    addCalculator<frmxgzm>(main, "frmxgzm", RunOnEnter::Yes);
     windows.add(QStringLiteral("frmxgzmh"), [] { return new frmxgzmh; });
-    addCalculator<frmxgxj>(main, "frmxgxj");
+    addCalculator<frmxgxj>(main, "frmxgxj", RunOnEnter::Yes);
     windows.add(QStringLiteral("frmxgxjh"), [] { return new frmxgxjh; });
-    addCalculator<frmxgsy>(main, "frmxgsy");
+    addCalculator<frmxgsy>(main, "frmxgsy", RunOnEnter::Yes);
     windows.add(QStringLiteral("frmxgsyh"), [] { return new frmxgsyh; });
     main->enableRegisteredWindows();
     main->show();

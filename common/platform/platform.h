@@ -23,8 +23,11 @@ namespace platform {
 enum class Icon { Information, Warning, None };
 // YesNo: a question with No as the default button (Enter answers No); the
 // programs ask only before destroying work.
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+// SaveDiscardCancel: 保存 / 不保存 / 取消 before closing over unsaved work, 保存
+// the default; answered Yes (保存), No (不保存) or Cancel (取消, also the
+// window's close box and Escape).
+enum class Buttons { Ok, YesNo, SaveDiscardCancel };
+enum class Answer { Ok, Yes, No, Cancel };
 
 class MessageBoxes {
 public:
@@ -66,6 +69,22 @@ public:
         if (!path)
             return std::nullopt;
         return SaveChoice{*path, -1};
+    }
+    // The same dialogs opening in a folder (empty: where the system chooses).
+    virtual std::optional<QString> openFileIn(QWidget* parent, const QString& filter, const QString& folder)
+    {
+        (void)folder;
+        return openFile(parent, filter);
+    }
+    // A save dialog for a file saved as a whole (a project): a name typed
+    // without a suffix gets suffix, and choosing an existing file asks whether
+    // to replace it; answered No, nothing is chosen.
+    virtual std::optional<QString> saveFileAs(QWidget* parent, const QString& filter, const QString& folder,
+                                              const QString& suffix)
+    {
+        (void)folder;
+        (void)suffix;
+        return saveFile(parent, filter);
     }
     // The number of copies asked for, at least 1.
     virtual std::optional<int> print(QWidget* parent) = 0;
@@ -142,6 +161,9 @@ public:
     virtual bool launch(const QString& path) = 0;
     // Ends this program at once, closing all its windows.
     virtual void quit() = 0;
+    // The folder where the program keeps files of its own between sessions
+    // (the work kept on 退出); empty when it keeps none.
+    virtual QString dataFolder() { return {}; }
 };
 
 // Small values kept between sessions (the recently used project files).

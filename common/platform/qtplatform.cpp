@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include "painterjob.h"
@@ -81,16 +82,30 @@ Answer QtPlatform::show(QWidget* parent, const QString& text, const QString& tit
                                      : icon == Icon::Warning   ? QMessageBox::Warning
                                                                : QMessageBox::NoIcon;
     const auto qtButtons = buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::StandardButtons(QMessageBox::Ok);
+                           : buttons == Buttons::SaveDiscardCancel
+                               ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                               : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(qtIcon, title.isEmpty() ? applicationTitle() : title, text, qtButtons, parent);
     // Every question asks before destroying work (clearing a report or the
     // fields), so Enter answers No.
     if (buttons == Buttons::YesNo)
         box.setDefaultButton(QMessageBox::No);
+    if (buttons == Buttons::SaveDiscardCancel) {
+        // Enter keeps the work; Escape and the close box go back to it.
+        box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     keepTitleReadable(box);
     const int chosen = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
+    if (buttons == Buttons::SaveDiscardCancel)
+        return chosen == QMessageBox::Save      ? Answer::Yes
+               : chosen == QMessageBox::Discard ? Answer::No
+                                                : Answer::Cancel;
     return chosen == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
@@ -121,6 +136,30 @@ std::optional<Dialogs::SaveChoice> QtPlatform::saveFileChoosingFilter(QWidget* p
         return std::nullopt;
     return SaveChoice{path, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(chosen))};
 }
+
+std::optional<QString> QtPlatform::openFileIn(QWidget* parent, const QString& filter, const QString& folder)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, QString(), folder, qtFileFilter(filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtPlatform::saveFileAs(QWidget* parent, const QString& filter, const QString& folder,
+                                              const QString& suffix)
+{
+    // The dialog adds the suffix before it looks for an existing file, so the
+    // question about replacing a file is asked of the name that is written.
+    QFileDialog dialog(parent, QString(), folder, qtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPlatform::dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 std::optional<int> QtPlatform::print(QWidget* parent)
 {

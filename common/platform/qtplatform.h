@@ -29,6 +29,9 @@ private:
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& filter) override;
     std::optional<SaveChoice> saveFileChoosingFilter(QWidget* parent, const QString& filter) override;
+    std::optional<QString> openFileIn(QWidget* parent, const QString& filter, const QString& folder) override;
+    std::optional<QString> saveFileAs(QWidget* parent, const QString& filter, const QString& folder,
+                                      const QString& suffix) override;
     std::optional<int> print(QWidget* parent) override;
     std::optional<FontChoice> font(QWidget* parent, const FontChoice& current) override;
     std::unique_ptr<PrintJob> startJob() override;
@@ -38,6 +41,7 @@ private:
     QString systemInformationTool() override;
     bool launch(const QString& path) override;
     void quit() override;
+    QString dataFolder() override;
 
     // Made by the first print command: it loads the print system, which a
     // program that never prints should not pay for at start-up.

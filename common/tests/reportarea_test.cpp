@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -66,4 +67,31 @@ TEST(ReportArea, ReadingOrReplacingSeesEveryLineAppendedBefore)
     EXPECT_EQ(area.reportText(), QStringLiteral("Y\r\nC\r\nD"));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(area.reportText(), QStringLiteral("Y\r\nC\r\nD"));
+}
+
+// After a run the view shows what it appended: from its first line when the
+// part is longer than the view, else down to the end; the caret stays.
+TEST(ReportArea, TheViewScrollsToTheLinesAppended)
+{
+    ReportArea area;
+    area.resize(300, 200);
+    area.show();
+    QStringList old;
+    for (int i = 0; i < 100; ++i)
+        old << QString::number(i);
+    area.setReportText(old.join(QStringLiteral("\r\n")));
+    QScrollBar* bar = area.verticalScrollBar();
+    bar->setValue(0);
+    const int caret = area.textCursor().position();
+
+    for (int i = 0; i < 200; ++i)
+        area.appendReportLine(QStringLiteral("new"));
+    area.flushAppends();
+    EXPECT_EQ(bar->value(), 100);  // block 100 is the first line appended
+    EXPECT_EQ(area.textCursor().position(), caret);
+
+    bar->setValue(0);
+    area.appendReportLine(QStringLiteral("last"));
+    area.flushAppends();
+    EXPECT_EQ(bar->value(), bar->maximum());
 }

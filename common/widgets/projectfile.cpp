@@ -1,15 +1,22 @@
 #include "projectfile.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QJsonArray>
 #include <QLineEdit>
+#include <QLocale>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
 #include <map>
+
+#include "desktopconventions.h"
 
 namespace project {
 
@@ -170,6 +177,10 @@ void forgetResults(QWidget* window)
     for (const auto& [name, w] : inputControls(window))
         if (isResultField(w))
             static_cast<QLineEdit*>(w)->clear();
+    // A list box shows results only (the beams of the last run).
+    for (QListWidget* list : window->findChildren<QListWidget*>())
+        if (list->window() == window)
+            list->clear();
     // The hook has no meta-object of its own: found by name, then by type.
     for (QObject* child : window->findChildren<QObject*>(QStringLiteral("projectRestoreHook"), Qt::FindDirectChildrenOnly))
         if (auto* hook = dynamic_cast<RestoreHook*>(child))
@@ -225,6 +236,31 @@ void notStoredControl(QWidget* control) { control->setProperty("projectNotStored
 
 void firstEntryWhenMissing(QWidget* list) { list->setProperty("projectFirstEntryWhenMissing", true); }
 
+void watchInputs(QWidget* window, QObject* owner, const std::function<void()>& changed)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window)
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QComboBox*>(e->parentWidget()))
+            QObject::connect(e, &QLineEdit::textChanged, owner, changed);
+        else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            QObject::connect(list, &QComboBox::currentIndexChanged, owner, changed);
+            QObject::connect(list, &QComboBox::editTextChanged, owner, changed);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            QObject::connect(b, &QAbstractButton::toggled, owner, changed);
+        else if (auto* box = qobject_cast<QListWidget*>(w))
+            QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, owner, changed);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(w); text && !text->isReadOnly())
+            QObject::connect(text, &QPlainTextEdit::textChanged, owner, changed);
+        // A run made, whatever it shows its results in (fields, labels, lists).
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && widgets::isRunCommand(b))
+            QObject::connect(b, &QAbstractButton::clicked, owner, changed);
+    }
+    for (QAction* a : window->findChildren<QAction*>())
+        if (widgets::isRunCommand(a))
+            QObject::connect(a, &QAction::triggered, owner, changed);
+}
+
 void onRestore(QWidget* window, std::function<void()> forgetResults)
 {
     new RestoreHook(window, std::move(forgetResults));
@@ -233,11 +269,15 @@ void onRestore(QWidget* window, std::function<void()> forgetResults)
 QByteArray save(Host& host)
 {
     QJsonObject windows;
+    QJsonArray hidden;
     for (const QString& name : host.windowNames()) {
         if (QWidget* w = host.existing(name); w && isStored(w)) {
             const QJsonObject controls = saveWindow(w);
-            if (!controls.isEmpty())
-                windows[name] = controls;
+            if (controls.isEmpty())
+                continue;
+            windows[name] = controls;
+            if (!w->isVisible())
+                hidden.append(name);
         }
     }
     QJsonObject root;
@@ -248,6 +288,10 @@ QByteArray save(Host& host)
     root[QStringLiteral("report")] = host.hasReport() ? QJsonValue(host.report()) : QJsonValue();
     if (host.hasInfo())
         root[QStringLiteral("info")] = infoObject(host.info());
+    // Written only when a window is hidden: a file of shown windows reads as
+    // the files written before windows could be restored hidden.
+    if (!hidden.isEmpty())
+        root[QStringLiteral("hidden")] = hidden;
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -256,24 +300,28 @@ std::variant<Project, QString> read(const QByteArray& bytes, Host& host)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("文件内容不是有效的 JSON（第 %1 字节处：%2）。")
-            .arg(error.offset)
-            .arg(error.errorString());
+        return QStringLiteral("不是项目文件，或项目文件已损坏（读到第 %1 字节处出错）。").arg(error.offset);
     if (!doc.isObject())
-        return QStringLiteral("文件内容不是项目文件的 JSON 对象。");
+        return QStringLiteral("不是项目文件：内容不是一个项目。");
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")) != QJsonValue(kFormat))
         return QStringLiteral("不是本套计算程序的项目文件（“format”不对）。");
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble())
         return QStringLiteral("“version”缺失或不是数字。");
-    if (version.toDouble() != kVersion)
+    if (version.toDouble() != kVersion) {
+        // The shortest text that reads back as the stored number: the version
+        // as the file has it (1.0000000000000002, not 1).
+        const QString written = QString::number(version.toDouble(), 'g', QLocale::FloatingPointShortest);
         return version.toDouble() > kVersion
-                   ? QStringLiteral("项目文件的版本 %1 比本程序能读的版本 %2 新。").arg(version.toDouble()).arg(kVersion)
-                   : QStringLiteral("项目文件的版本 %1 不是本程序能读的版本。").arg(version.toDouble());
+                   ? QStringLiteral("项目文件的版本 %1 比本程序能读的版本 %2 新。").arg(written).arg(kVersion)
+                   : QStringLiteral("项目文件的版本 %1 不是本程序能读的版本。").arg(written);
+    }
     const QJsonValue program = root.value(QStringLiteral("program"));
     if (!program.isString())
         return QStringLiteral("“program”缺失或不是文字。");
+    if (program.toString().isEmpty())
+        return QStringLiteral("“program”是空的，看不出这是哪个程序的项目文件。");
     if (program.toString() != host.program())
         return QStringLiteral("这是 %1 的项目文件，不是 %2 的。").arg(program.toString(), host.program());
     const QJsonValue windows = root.value(QStringLiteral("windows"));
@@ -314,7 +362,18 @@ std::variant<Project, QString> read(const QByteArray& bytes, Host& host)
             if (auto why = checkControl(known, it.key(), c.key(), c.value()))
                 return *why;
     }
-    Project project{stored, std::nullopt, info};
+    QStringList hiddenWindows;
+    const QJsonValue hidden = root.value(QStringLiteral("hidden"));
+    if (!hidden.isUndefined()) {
+        if (!hidden.isArray())
+            return QStringLiteral("“hidden”不是窗口名的列表。");
+        for (const QJsonValue& name : hidden.toArray()) {
+            if (!name.isString() || !stored.contains(name.toString()))
+                return QStringLiteral("“hidden”只能列出文件中的窗口。");
+            hiddenWindows << name.toString();
+        }
+    }
+    Project project{stored, std::nullopt, info, hiddenWindows};
     if (host.hasReport())
         project.report = report.toString();
     return project;
@@ -323,15 +382,23 @@ std::variant<Project, QString> read(const QByteArray& bytes, Host& host)
 void restore(const Project& project, Host& host)
 {
     for (const QString& name : host.windowNames()) {
-        if (!project.windows.contains(name))
+        if (!project.windows.contains(name)) {
+            // Its inputs stay; its results did not come from the project.
+            if (QWidget* window = host.existing(name); window && isStored(window))
+                forgetResults(window);
             continue;
+        }
         QWidget* window = host.existing(name);
         if (!window)
             window = host.make(name);
         restoreWindow(window, project.windows.value(name).toObject());
         forgetResults(window);
-        host.show(name);
+        if (project.hidden.contains(name))
+            window->hide();
+        else
+            host.show(name);
     }
+    host.forgetRuns();
     if (project.report)
         host.setReport(*project.report);
     if (host.hasInfo())

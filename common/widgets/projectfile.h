@@ -49,6 +49,9 @@ public:
     // which controls the window has.
     virtual std::unique_ptr<QWidget> probe(const QString& name) = 0;
     virtual void show(const QString& name) = 0;
+    // Forgets what the program keeps of its last runs outside the windows
+    // (the pictures of the last run), as opening a project does.
+    virtual void forgetRuns() {}
     virtual bool hasReport() const = 0;
     virtual QString report() const { return {}; }
     virtual void setReport(const QString&) {}
@@ -67,6 +70,7 @@ struct Project {
     QJsonObject windows;
     std::optional<QString> report;
     std::optional<report::ProjectInfo> info;
+    QStringList hidden;  // stored windows restored hidden
 };
 
 // Checks the whole document against the program before anything is touched;
@@ -74,9 +78,11 @@ struct Project {
 std::variant<Project, QString> read(const QByteArray& bytes, Host& host);
 
 // Restores each stored window: made if needed, its options and list choices
-// set as a user sets them (their handlers run), then its texts; its results
-// emptied; shown. Windows not in the project are left alone. The report text
-// is replaced.
+// set as a user sets them (their handlers run), then its texts; shown, or
+// hidden when it was hidden. Windows not in the project keep their inputs
+// and visibility. Every window's results are emptied (none of them came from
+// the restored inputs) and the program forgets its last runs. The report
+// text is replaced.
 void restore(const Project& project, Host& host);
 
 // A window whose controls only choose what to look at (a picture of the last
@@ -90,6 +96,12 @@ void notStoredControl(QWidget* control);
 // A list whose choice a file may lack (it came later than the files): a file
 // that holds the list's window but not the list sets it to its first entry.
 void firstEntryWhenMissing(QWidget* list);
+
+// Calls changed (with owner as the connection's context) whenever one of the
+// window's controls changes (a field, result field, list, option button,
+// check box, list box or multi-line text box) and whenever one of its run
+// commands runs.
+void watchInputs(QWidget* window, QObject* owner, const std::function<void()>& changed);
 
 // What a window forgets of its earlier runs when its inputs are restored,
 // beyond its result fields (kept values, result labels, result lists).

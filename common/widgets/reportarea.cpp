@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -88,9 +89,18 @@ void ReportArea::flushAppends() const
     for (const QString& line : std::as_const(pending_))
         text += u'\n' + line;
     pending_.clear();
+    // The first new line's block is the old count.
+    const int firstNew = document()->blockCount();
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     end.insertText(text);
+    // The view shows the part just appended, from its first line (or the
+    // end, when the part is shorter than the view); the caret stays.
+    // The vertical scroll position counts lines as shown: blocks, unless
+    // lines are wrapped.
+    verticalScrollBar()->setValue(lineWrapMode() == QPlainTextEdit::NoWrap
+                                      ? firstNew
+                                      : document()->findBlockByNumber(firstNew).firstLineNumber());
 }
 
 void ReportArea::showNewestLine()

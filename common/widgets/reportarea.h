@@ -25,7 +25,8 @@ public:
     // The whole text, lines joined by CR LF.
     QString reportText() const;
     void setReportText(const QString& text);
-    // A line break, then the line, at the end; caret and scroll stay as they are.
+    // A line break, then the line, at the end; the caret stays where it is,
+    // the view scrolls to show the lines appended.
     void appendReportLine(const QString& line);
 
     void appendLine(std::string_view line) override;

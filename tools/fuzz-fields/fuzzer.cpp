@@ -29,12 +29,13 @@ namespace {
 
 // Commands the harness never presses: they end the program or the window,
 // clear with a question, or open help, files, the printer or the font
-// dialog. Matched in the caption (or a toolbar button's tooltip) with "&"
+// dialog, or replace the work (项目另存为, 恢复上次的工作). Matched in the caption (or a toolbar button's tooltip) with "&"
 // and blanks taken out, so "退  出" and "保存(&S)" are caught too.
 bool excluded(const QString& caption)
 {
     static const char16_t* const words[] = {u"退出", u"关闭", u"清空", u"帮助", u"关于", u"说明",
-                                            u"打开", u"保存", u"打印", u"字体", u"知道了"};
+                                            u"打开", u"保存", u"打印", u"字体", u"知道了",
+                                            u"另存", u"恢复"};
     QString c = caption;
     c.remove(u'&');
     c.remove(u' ');

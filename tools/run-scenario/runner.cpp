@@ -113,6 +113,9 @@ Runner::Runner(std::map<QString, ProgramStart> programs)
     : programs_(std::move(programs)), platform_(out_)
 {
     out_.setTemporaryFolder(tmp_.path());
+    // The data folder outlives a program's end: a second start finds what
+    // the first one kept there.
+    platform_.setDataFolder(tmp_.path() + QStringLiteral("/data"));
 }
 
 int Runner::run(const QString& scenarioPath)
@@ -167,13 +170,16 @@ void Runner::command(const QString& line)
     const QString word = blank2 < 0 ? rest : rest.left(blank2);
     const QString tail = blank2 < 0 ? QString() : rest.mid(blank2 + 1);
 
-    const bool beforeStart = verb == u"codepage" || verb == u"now" || verb == u"start";
+    const bool beforeStart = verb == u"codepage" || verb == u"now";
     if (beforeStart && started_)
         out_.error(verb + QStringLiteral(" must come before any window command"));
+    if (verb == u"start" && !programWindows().isEmpty())
+        out_.error(QStringLiteral("start: the program has not ended"));
     const bool needsProgram = verb == u"menu" || verb == u"click" || verb == u"toolbar" || verb == u"set" ||
                               verb == u"pick" || verb == u"show" || verb == u"font" || verb == u"text" ||
                               verb == u"items" || verb == u"tip" || verb == u"windows" || verb == u"focus" ||
-                              verb == u"key" || verb == u"scene" || verb == u"picture";
+                              verb == u"key" || verb == u"scene" || verb == u"picture" ||
+                              verb == u"close";
     if (needsProgram && !started_)
         out_.error(QStringLiteral("no program started"));
 
@@ -209,6 +215,12 @@ void Runner::command(const QString& line)
         platform_.queueYesNo(rest == u"yes");
     } else if (verb == u"answer" && rest == u"default") {
         platform_.queueDefaultReply();
+    } else if (verb == u"answer" && rest == u"cancel") {
+        platform_.queueCancel();
+    } else if (verb == u"close") {
+        closeWindow(rest);
+    } else if (verb == u"remove") {
+        remove(expand(rest));
     } else if (verb == u"dialog") {
         dialog(rest);
     } else if (verb == u"fail" && rest == u"print") {
@@ -254,7 +266,32 @@ void Runner::start(const QString& program)
     if (found == programs_.end())
         out_.error(QStringLiteral("unknown program ") + program);
     started_ = true;
+    platform_.restart();
     found->second(platform_.services());
+}
+
+// The window system's close box: the window is asked to close and may refuse.
+// When no window of the program is left open, the program has ended.
+void Runner::closeWindow(const QString& name)
+{
+    QWidget* w = window(name);
+    if (!w->isVisible())
+        out_.error(name + QStringLiteral(" is hidden"));
+    const bool closed = w->close();
+    out_.line(QStringLiteral("window ") + name + (closed ? QStringLiteral(" closed") : QStringLiteral(" stays open")));
+    if (platform_.quitRequested())
+        return;
+    const QList<QWidget*> open = programWindows();
+    if (std::none_of(open.begin(), open.end(), [](QWidget* o) { return o->isVisible(); })) {
+        out_.line(QStringLiteral("ended"));
+        closeProgramWindows();
+    }
+}
+
+void Runner::remove(const QString& path)
+{
+    if (!QFile::remove(path))
+        out_.error(QStringLiteral("cannot remove ") + path);
 }
 
 QWidget* Runner::window(const QString& name)

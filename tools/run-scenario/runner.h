@@ -39,6 +39,8 @@ private:
     QString expand(const QString& text) const;
 
     void start(const QString& program);
+    void closeWindow(const QString& name);
+    void remove(const QString& path);
     QWidget* window(const QString& name);
     QObject* control(const QString& qualified);
     QAction* action(const QString& qualified);

@@ -1,5 +1,6 @@
 #include "scriptedplatform.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include "painterjob.h"
@@ -38,9 +39,10 @@ QString ScriptedPlatform::unused() const
 {
     QStringList left;
     for (Reply r : yesNo_)
-        left << (r == Reply::Yes  ? QStringLiteral("answer yes")
-                 : r == Reply::No ? QStringLiteral("answer no")
-                                  : QStringLiteral("answer default"));
+        left << (r == Reply::Yes      ? QStringLiteral("answer yes")
+                 : r == Reply::No     ? QStringLiteral("answer no")
+                 : r == Reply::Cancel ? QStringLiteral("answer cancel")
+                                      : QStringLiteral("answer default"));
     for (const DialogAnswer& d : dialogs_) {
         static const char* const names[] = {"open", "save", "print", "font", "cancel"};
         left << QStringLiteral("dialog ") + QString::fromLatin1(names[d.kind]);
@@ -56,9 +58,12 @@ Answer ScriptedPlatform::show(QWidget* parent, const QString& text, const QStrin
     const QString iconName = icon == Icon::Information ? QStringLiteral("information")
                              : icon == Icon::Warning   ? QStringLiteral("warning")
                                                        : QStringLiteral("none");
+    const bool threeWay = buttons == Buttons::SaveDiscardCancel;
     QString line = QStringLiteral("message title=") + Transcript::quote(shownTitle) + QStringLiteral(" icon=") +
                    iconName + QStringLiteral(" buttons=") +
-                   (buttons == Buttons::YesNo ? QStringLiteral("yesno") : QStringLiteral("ok")) +
+                   (buttons == Buttons::YesNo ? QStringLiteral("yesno")
+                    : threeWay                ? QStringLiteral("savediscardcancel")
+                                              : QStringLiteral("ok")) +
                    QStringLiteral(" text=") + Transcript::quote(text);
     if (unattended_)
         unattended_(parent, text, shownTitle);
@@ -67,16 +72,33 @@ Answer ScriptedPlatform::show(QWidget* parent, const QString& text, const QStrin
         return Answer::Ok;
     }
     if (yesNo_.empty() && unattended_) {
-        out_.line(line + QStringLiteral(" -> no"));
-        return Answer::No;
+        // Unattended, nothing is destroyed and nothing ends: No, or 取消.
+        out_.line(line + (threeWay ? QStringLiteral(" -> cancel") : QStringLiteral(" -> no")));
+        return threeWay ? Answer::Cancel : Answer::No;
     }
     if (yesNo_.empty()) {
         out_.line(line);
-        out_.error(QStringLiteral("a Yes/No question arrived with no answer queued"));
+        out_.error(threeWay ? QStringLiteral("a 保存/不保存/取消 question arrived with no answer queued")
+                            : QStringLiteral("a Yes/No question arrived with no answer queued"));
+    }
+    const Reply reply = yesNo_.front();
+    yesNo_.pop_front();
+    if (threeWay) {
+        // The default button of 保存 / 不保存 / 取消 is 保存 (platform.h).
+        const Answer answer = reply == Reply::No       ? Answer::No
+                              : reply == Reply::Cancel ? Answer::Cancel
+                                                       : Answer::Yes;
+        out_.line(line + (answer == Answer::Yes  ? QStringLiteral(" -> save")
+                          : answer == Answer::No ? QStringLiteral(" -> discard")
+                                                 : QStringLiteral(" -> cancel")));
+        return answer;
+    }
+    if (reply == Reply::Cancel) {
+        out_.line(line);
+        out_.error(QStringLiteral("answer cancel for a question without 取消"));
     }
     // A question's default button is No (platform.h).
-    const bool yes = yesNo_.front() == Reply::Yes;
-    yesNo_.pop_front();
+    const bool yes = reply == Reply::Yes;
     out_.line(line + (yes ? QStringLiteral(" -> yes") : QStringLiteral(" -> no")));
     return yes ? Answer::Yes : Answer::No;
 }
@@ -95,10 +117,11 @@ ScriptedPlatform::DialogAnswer ScriptedPlatform::nextDialog(DialogAnswer::Kind k
 }
 
 std::optional<QString> ScriptedPlatform::fileDialog(DialogAnswer::Kind kind, const QString& what,
-                                                    const QString& filter)
+                                                    const QString& filter, const QString& folder)
 {
     const DialogAnswer answer = nextDialog(kind, what);
-    const QString head = QStringLiteral("dialog ") + what + QStringLiteral(" filter=") + Transcript::quote(filter);
+    const QString head = QStringLiteral("dialog ") + what + QStringLiteral(" filter=") + Transcript::quote(filter) +
+                         (folder.isEmpty() ? QString() : QStringLiteral(" folder=") + folder);
     if (answer.kind == DialogAnswer::Cancel) {
         out_.line(head + QStringLiteral(" -> cancel"));
         return std::nullopt;
@@ -115,6 +138,28 @@ std::optional<QString> ScriptedPlatform::openFile(QWidget*, const QString& filte
 std::optional<QString> ScriptedPlatform::saveFile(QWidget*, const QString& filter)
 {
     return fileDialog(DialogAnswer::Save, QStringLiteral("save"), filter);
+}
+
+std::optional<QString> ScriptedPlatform::openFileIn(QWidget*, const QString& filter, const QString& folder)
+{
+    return fileDialog(DialogAnswer::Open, QStringLiteral("open"), filter, folder);
+}
+
+// As the save dialog of the window system: the suffix is added first, then
+// an existing file's replacement is asked; No abandons the save.
+std::optional<QString> ScriptedPlatform::saveFileAs(QWidget* parent, const QString& filter, const QString& folder,
+                                                    const QString& suffix)
+{
+    std::optional<QString> path = fileDialog(DialogAnswer::Save, QStringLiteral("save"), filter, folder);
+    if (!path)
+        return path;
+    if (QFileInfo(*path).suffix().isEmpty())
+        *path += u'.' + suffix;
+    if (QFileInfo::exists(*path) &&
+        show(parent, QStringLiteral("%1 已存在。\n要替换它吗？").arg(QFileInfo(*path).fileName()),
+             QStringLiteral("另存为"), Icon::Warning, Buttons::YesNo) != Answer::Yes)
+        return std::nullopt;
+    return path;
 }
 
 std::optional<int> ScriptedPlatform::print(QWidget*)

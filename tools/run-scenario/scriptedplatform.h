@@ -37,6 +37,19 @@ public:
     void queueYesNo(bool yes) { yesNo_.push_back(yes ? Reply::Yes : Reply::No); }
     // The next question answered with its default button, as Enter does.
     void queueDefaultReply() { yesNo_.push_back(Reply::Default); }
+    // The next question answered 取消 (a question of three buttons only).
+    void queueCancel() { yesNo_.push_back(Reply::Cancel); }
+    // The program's data folder (kept across starts of the program).
+    void setDataFolder(const QString& folder) { dataFolder_ = folder; }
+    // Forgets the answers not used (a test that answers a question that may
+    // not come).
+    void dropUnusedAnswers()
+    {
+        yesNo_.clear();
+        dialogs_.clear();
+    }
+    // A program started again after it ended.
+    void restart() { quit_ = false; }
     void queueDialog(const DialogAnswer& answer) { dialogs_.push_back(answer); }
     void failNextPrint() { failPrint_ = true; }
     // Unattended, as the fuzz harness drives a program: a question with no
@@ -54,6 +67,9 @@ private:
                           platform::Buttons buttons) override;
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& filter) override;
+    std::optional<QString> openFileIn(QWidget* parent, const QString& filter, const QString& folder) override;
+    std::optional<QString> saveFileAs(QWidget* parent, const QString& filter, const QString& folder,
+                                      const QString& suffix) override;
     std::optional<int> print(QWidget* parent) override;
     std::optional<platform::FontChoice> font(QWidget* parent, const platform::FontChoice& current) override;
     std::unique_ptr<platform::PrintJob> startJob() override;
@@ -63,21 +79,24 @@ private:
     QString systemInformationTool() override { return {}; }
     bool launch(const QString& path) override;
     void quit() override;
+    QString dataFolder() override { return dataFolder_; }
 
     DialogAnswer nextDialog(DialogAnswer::Kind kind, const QString& what);
-    std::optional<QString> fileDialog(DialogAnswer::Kind kind, const QString& what, const QString& filter);
+    std::optional<QString> fileDialog(DialogAnswer::Kind kind, const QString& what, const QString& filter,
+                                      const QString& folder = {});
 
     Transcript& out_;
     platform::CodePageFiles files_;
     platform::MemorySettings settings_;
     QDateTime now_;
-    enum class Reply { Yes, No, Default };
+    enum class Reply { Yes, No, Default, Cancel };
     std::deque<Reply> yesNo_;
     std::deque<DialogAnswer> dialogs_;
     bool failPrint_ = false;
     QString pdfPath_;  // where the next print job goes, when the print dialog chose a PDF file
     QPrinter pdfPrinter_{QPrinter::HighResolution};
     bool quit_ = false;
+    QString dataFolder_;
     MessageSeen unattended_;
     platform::Platform services_;
 };

@@ -48,7 +48,8 @@ const WindowItem kWindowItems[] = {
     {"xxgf", "xgwj", u"作用效应", "frmxgwj"},    {"xxgf", "xgzh", u"作用组合", "frmxgzh"},
     {"xxgf", "xgzm", u"正截面抗弯", "frmxgzm"},  {"xxgf", "xgxj", u"斜截面抗剪", "frmxgxj"},
     {"xxgf", "xgsy", u"裂缝与挠度", "frmxgsy"},
-    {"HELP", "about", u"帮助(&H)", "frmqljsh"},  {"HELP", "ab", u"关于(&A)", "frmAbout"},
+    {"HELP", "about", u"帮助(&H)", "frmqljsh"},  {"HELP", "xzgn", u"新增功能说明(&N)", "frmxzgnh"},
+    {"HELP", "ab", u"关于(&A)", "frmAbout"},
 };
 
 }  // namespace
@@ -80,6 +81,7 @@ frmqljs::frmqljs(platform::Platform& platform)
     Timer1->start();
 
     windows_.add(QStringLiteral("frmqljsh"), [] { return new frmqljsh; });
+    windows_.add(QStringLiteral("frmxzgnh"), [] { return addedFeaturesHelp(); });
     windows_.add(QStringLiteral("frmAbout"), [this] { return new frmAbout(platform_); });
     enableRegisteredWindows();
 
@@ -106,7 +108,7 @@ void frmqljs::buildMenus()
     projects_.keepRecentMenu(recent);
     widgets::separator(wenjian, "sy1");
     connect(widgets::menuItem(wenjian, "tchu", QStringLiteral("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_X)),
-            &QAction::triggered, this, [this] { platform_.programs.quit(); });
+            &QAction::triggered, this, [this] { projects_.quit(); });
 
     QMenu* jmtx = widgets::menu(this, "jmtx", QStringLiteral("截面特性(&T)"));
     QMenu* hxfbxs = widgets::menu(this, "hxfbxs", QStringLiteral("分布系数(&P)"));

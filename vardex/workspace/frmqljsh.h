@@ -9,4 +9,8 @@ public:
     explicit frmqljsh(QWidget* parent = nullptr);
 };
 
+// The second help page (frmxzgnh): what the program has beside the 1989
+// calculators — the lever rule, the current code, the pictures, project files.
+QWidget* addedFeaturesHelp();
+
 }  // namespace vardex

@@ -15,6 +15,8 @@ std::unique_ptr<QWidget> VardexProject::probe(const QString& name) { return wind
 
 void VardexProject::show(const QString& name) { windows_.show(name); }
 
+void VardexProject::forgetRuns() { main_.workspace().pictures.publish(nullptr); }
+
 QString VardexProject::report() const { return main_.reportText(); }
 
 void VardexProject::setReport(const QString& text) { main_.replaceReport(text); }

@@ -18,6 +18,8 @@ public:
     QWidget* make(const QString& name) override;
     std::unique_ptr<QWidget> probe(const QString& name) override;
     void show(const QString& name) override;
+    // The pictures of the last distribution run.
+    void forgetRuns() override;
     bool hasReport() const override { return true; }
     QString report() const override;
     void setReport(const QString& text) override;

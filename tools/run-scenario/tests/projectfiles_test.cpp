@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -22,6 +23,7 @@
 
 #include "codeeditions.h"
 #include "programs.h"
+#include "reportarea.h"
 #include "runner.h"
 #include "scriptedplatform.h"
 #include "testprogram.h"
@@ -218,11 +220,17 @@ TEST_P(BadProjectFiles, AreRefusedWithTheirReasonAndChangeNothing)
 }
 
 const BadFile kBadFiles[] = {
-    {"NotJson", [] { return QByteArray("{\"format\": "); }, "JSON"},
-    {"AnArray", [] { return QByteArray("[1, 2]"); }, "JSON"},
+    {"NotJson", [] { return QByteArray("{\"format\": "); }, "项目文件已损坏"},
+    {"AnArray", [] { return QByteArray("[1, 2]"); }, "不是项目文件"},
     {"NoFormat", [] { return with("format", QJsonValue::Undefined); }, "format"},
     {"AnotherProgram", [] { return with("program", QStringLiteral("lismera")); }, "lismera"},
     {"NewerVersion", [] { return with("version", 2); }, "新"},
+    // The version as written, not rounded to the one this program reads.
+    {"NewerByTheLastDigit", [] { return with("version", 1.0000000000000002); }, "版本 1.0000000000000002 比"},
+    {"OlderVersion", [] { return with("version", 0.5); }, "版本 0.5 不是"},
+    {"EmptyProgram", [] { return with("program", QString()); }, "“program”是空的"},
+    {"HiddenNotAList", [] { return with("hidden", QStringLiteral("frmjmtx")); }, "hidden"},
+    {"HiddenWindowNotInTheFile", [] { return with("hidden", QJsonArray{QStringLiteral("frmpxylf")}); }, "hidden"},
     {"VersionAsText", [] { return with("version", QStringLiteral("1")); }, "version"},
     {"NoWindows", [] { return with("windows", QJsonValue::Undefined); }, "windows"},
     {"WindowsAsList", [] { return with("windows", QJsonArray()); }, "windows"},
@@ -294,9 +302,11 @@ TEST(ProjectFile, AWindowNotInTheFileIsLeftAlone)
     expected[QStringLiteral("frmjmtx.Text1")] = QStringLiteral("1.6");
     const auto opened = snapshot();
     for (const auto& [key, value] : expected) {
-        // The restored window keeps its other fields and has its results
-        // emptied; the report is replaced.
-        if (!key.startsWith(QStringLiteral("frmjmtx.")) && key != QStringLiteral("frmqljs.Text1")) {
+        // The other windows keep their inputs; every window's results are
+        // emptied, since none came from the file; the report is replaced.
+        if (value.endsWith(QStringLiteral(" (result)"))) {
+            EXPECT_EQ(opened.at(key), QStringLiteral(" (result)")) << key.toStdString();
+        } else if (!key.startsWith(QStringLiteral("frmjmtx.")) && key != QStringLiteral("frmqljs.Text1")) {
             EXPECT_EQ(opened.at(key), value) << key.toStdString();
         }
     }
@@ -378,3 +388,71 @@ TEST(CodeEditions, EveryCalculatorWindowDeclaresItsCodes)
         }
     }
 }
+
+namespace {
+
+// A control of one of the program's windows, by WINDOW.NAME.
+template <typename T>
+T* controlOf(const char* qualified)
+{
+    const QString name = QString::fromLatin1(qualified);
+    for (QWidget* w : scenario::programWindows())
+        if (w->objectName() == name.section(u'.', 0, 0))
+            if (auto* c = w->findChild<T*>(name.section(u'.', 1)))
+                return c;
+    ADD_FAILURE() << "no control " << qualified;
+    return nullptr;
+}
+
+struct Change {
+    const char* name;
+    const char* program;
+    const char* menu;  // the window's menu item in the main window, or nullptr
+    std::function<void()> make;
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class UnsavedWork : public testing::TestWithParam<Change> {};
+
+// Each kind of change, made after a save, makes the close box ask (the
+// harness answers 取消, and the program stays); a save takes the question
+// away again, as an unchanged start has none.
+TEST_P(UnsavedWork, EveryKindOfChangeMakesTheCloseBoxAsk)
+{
+    QTemporaryDir dir;
+    Program program(QString::fromLatin1(GetParam().program));
+    if (GetParam().menu)
+        program.command(GetParam().menu, "");
+    program.save(dir.filePath(QStringLiteral("p")));
+    ASSERT_TRUE(program.messages.empty());
+
+    GetParam().make();
+    Program::settle();
+    program.messages.clear();  // what a run says of its inputs
+    EXPECT_FALSE(program.main()->close());
+    ASSERT_EQ(program.messages.size(), 1u);
+    EXPECT_EQ(program.messages[0].text, QStringLiteral("当前的工作尚未保存。关闭前是否保存项目？"));
+
+    program.messages.clear();
+    program.save(dir.filePath(QStringLiteral("p")));
+    EXPECT_TRUE(program.main()->close());
+    EXPECT_TRUE(program.messages.empty());
+}
+
+const Change kChanges[] = {
+    {"TypedIntoAField", "vardex", "gjt", [] { controlOf<QLineEdit>("frmjmtx.Text1")->setText("1.6"); }},
+    {"OptionChosen", "vardex", "gjt", [] { controlOf<QRadioButton>("frmjmtx.Option2")->click(); }},
+    {"ReportEdited", "vardex", nullptr, [] { controlOf<QPlainTextEdit>("frmqljs.Text1")->insertPlainText("x"); }},
+    // A run that shows its results in labels only, refused or not.
+    {"RunMade", "ferrow", nullptr, [] { controlOf<QPushButton>("Form1.Cmdjckd")->click(); }},
+    {"RunMadeFromAMenu", "dravok", nullptr, [] { controlOf<QAction>("Form1.yunxing")->trigger(); }},
+    {"ListEntryChosen", "dravok", nullptr, [] { controlOf<QComboBox>("Form1.cbohz")->setCurrentIndex(1); }},
+    {"ReportLineAppended", "lismera", nullptr,
+     [] { dynamic_cast<widgets::ReportArea*>(controlOf<QPlainTextEdit>("Form1.Text6"))->appendReportLine("x"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, UnsavedWork, testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

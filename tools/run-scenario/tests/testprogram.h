@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "programs.h"
@@ -68,15 +69,19 @@ public:
             ADD_FAILURE() << "no command " << menuItem << " or " << button;
         settle();
     }
+    // 项目另存为 to path, as a user who agrees to replace an existing file.
     void save(const QString& path)
     {
         platform_.queueDialog({scenario::ScriptedPlatform::DialogAnswer::Save, path, 1, {}, true});
-        command("bcxm", "cmdbcxm");
+        agreeing(QStringLiteral("已存在"), [this] { command("xmlc", "cmdxmlc"); });
     }
+    // 打开项目, as a user who agrees to replace unsaved work.
     void open(const QString& path)
     {
-        platform_.queueDialog({scenario::ScriptedPlatform::DialogAnswer::Open, path, 1, {}, true});
-        command("dkxm", "cmddkxm");
+        agreeing(QStringLiteral("尚未保存"), [this, path] {
+            platform_.queueDialog({scenario::ScriptedPlatform::DialogAnswer::Open, path, 1, {}, true});
+            command("dkxm", "cmddkxm");
+        });
     }
     void failNextWrite() { platform_.files().failNextWrite(); }
 
@@ -84,6 +89,18 @@ public:
     std::vector<Message> messages;
 
 private:
+    // Runs a command answering Yes to a question that may come (one whose
+    // text holds question); the question is not among the messages collected.
+    void agreeing(const QString& question, const std::function<void()>& run)
+    {
+        const std::size_t before = messages.size();
+        platform_.queueYesNo(true);
+        run();
+        platform_.dropUnusedAnswers();
+        if (messages.size() > before && messages[before].text.contains(question))
+            messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(before));
+    }
+
     scenario::Transcript transcript_;
     scenario::ScriptedPlatform platform_;
     QWidget* main_ = nullptr;
