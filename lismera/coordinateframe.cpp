@@ -116,6 +116,9 @@ void CoordinateFrame::stakeCoordinates()
 
 void CoordinateFrame::reverse()
 {
+    // A refused point must not leave the last point's result beside it.
+    txtfk->clear();
+    txtfp->clear();
     const SurveyInputs in = surveyInputs();
     const MeasuredPoint p = readMeasuredPoint(fieldText(txtfx), fieldText(txtfy));
     const CurveInputs curve = window_.curveInputs();

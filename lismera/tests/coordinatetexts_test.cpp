@@ -76,6 +76,10 @@ TEST(CoordinateTexts, TheReportOfAPlainCircleWithSideStakes)
         "     桩号         点名 X（北）        Y（东）       切线方位角   右边桩X        右边桩Y",
         "     K0+091.251   ZY   993.868        1993.759      45°30′15″    990.302        1997.264",
         "     K0+099.978   QZ   999.705        2000.243      50°30′15″    995.847        2003.423",
+        // 100 − 91.251 = 8.749 round the arc from ZY: φ = .087489 rad, the
+        // azimuth 45°30′15″ + 5°00′46″, the point ZY + 100·(sin φ, 1 − cos φ)
+        // turned by A1.
+        "     K0+100.000        999.719        2000.260      50°31′01″    995.860        2003.439",
         "     K0+108.704   YZ   1004.955       2007.211      55°30′15″    1000.834       2010.042",
     };
     EXPECT_EQ(coordinateReportLines(c, coordinateTable(c)), expected);
@@ -85,7 +89,7 @@ TEST(CoordinateTexts, TheReportOfAPlainCircleWithSideStakes)
     in.A1 = 45.3015;
     const SurveyedCurve left = placeCurve(curve, curveElements(curve), in);
     const std::vector<std::string> lines = coordinateReportLines(left, coordinateTable(left));
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[4], "     后视方位角＝45°30′15″     左偏α＝ 10° 0′ 0″     R＝ 100     LS＝ 0");
     EXPECT_EQ(lines[6], "     桩号         点名 X（北）        Y（东）       切线方位角");
     EXPECT_EQ(lines[8], "     K0+099.978   QZ   1000.248       1999.710      40°30′15″");
