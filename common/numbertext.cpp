@@ -50,6 +50,14 @@ std::size_t codePoints(std::string_view s)
 
 }  // namespace
 
+std::string numberTextWithZero(double x)
+{
+    std::string text = numberText(x);
+    if (text.size() > 1 && text[1] == '.')
+        text.insert(1, "0");
+    return text;
+}
+
 std::string numberText(double x)
 {
     checked(x);

@@ -13,6 +13,10 @@ namespace common {
 // A non-finite value fails the run.
 std::string numberText(double x);
 
+// numberText with a "0" before the point below magnitude 1 (" 0.35", "-0.5"),
+// as the windows past the classic ones write their numbers.
+std::string numberTextWithZero(double x);
+
 // x laid out by a format mask of "0", "#" and one ".": rounded half away from
 // zero to as many decimals as the mask has after the point, the rounding done on
 // the number's 15-significant-digit decimal form (so 2.675 with two decimals

@@ -27,13 +27,14 @@ std::string csvFile(const CoordinateTable& table)
     std::string file = "\xEF\xBB\xBF桩号,X,Y,方位角";
     if (sides)
         file += "," + side + "边桩X," + side + "边桩Y";
+    file += ",点名";
     file += kLineEnd;
     for (const CoordinateStake& s : table.stakes) {
         file += chainageText(s.K) + "," + metresText(s.centre.X) + "," + metresText(s.centre.Y) + "," +
                 azimuthText(s.centre.azimuth);
         if (s.side)
             file += "," + metresText(s.side->X) + "," + metresText(s.side->Y);
-        file += kLineEnd;
+        file += "," + s.name + kLineEnd;
     }
     return file;
 }
@@ -60,6 +61,16 @@ ExportKind exportKind(std::string_view fileName)
     if (endsWith(fileName, ".dat"))
         return ExportKind::Cass;
     return ExportKind::Unknown;
+}
+
+std::string withExportSuffix(std::string_view fileName, int type)
+{
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+    std::string name(fileName);
+    if (!base.empty() && base.find('.') == std::string_view::npos)
+        name += type == 1 ? ".dat" : ".csv";
+    return name;
 }
 
 }  // namespace lismera

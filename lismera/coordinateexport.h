@@ -12,7 +12,8 @@ namespace lismera {
 
 // UTF-8 with a byte order mark (so that a spreadsheet takes it for UTF-8):
 // "桩号,X,Y,方位角", with the side stake's X and Y after them when there is an
-// offset, then one line per stake.
+// offset, and last "点名" (the main point's name, or empty), then one line per
+// stake.
 std::string csvFile(const CoordinateTable& table);
 
 // ASCII, one "点号,编码,Y,X,H" line per point: the stake named by its chainage
@@ -23,5 +24,9 @@ std::string cassFile(const CoordinateTable& table);
 // The kind of file a chosen file name asks for, by its extension (any case).
 enum class ExportKind { Csv, Cass, Unknown };
 ExportKind exportKind(std::string_view fileName);
+
+// A file name typed without a suffix gets that of the file type chosen in
+// the dialog (0 CSV, 1 CASS); any other name is kept as it is.
+std::string withExportSuffix(std::string_view fileName, int type);
 
 }  // namespace lismera

@@ -12,6 +12,7 @@
 #include "curveplan.h"
 #include "desktopconventions.h"
 #include "forms.h"
+#include "frmzdm.h"
 #include "picturebox.h"
 #include "projectfile.h"
 #include "platform.h"
@@ -78,6 +79,17 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
     buttons->addWidget(saveProject, i / 2, 0);
     buttons->addWidget(openProject, i / 2, 1);
+    // The vertical profile, in a window of its own: one, made hidden with this
+    // window and kept while it lives. Not a child of this window, whose
+    // controls would otherwise be confused with its own of the same names.
+    profile_ = new frmzdm(nullptr, platform_);
+    QPushButton* cmdzdm = widgets::button(this, "cmdzdm", QStringLiteral("纵断面…"));
+    buttons->addWidget(cmdzdm, i / 2 + 1, 0, 1, 2);
+    connect(cmdzdm, &QPushButton::clicked, this, [this] {
+        profile_->show();
+        profile_->raise();
+        profile_->activateWindow();
+    });
     // F5 computes the stake while the focus is in its frame, the curve otherwise.
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command2")), stake);
@@ -92,6 +104,7 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
         this, platform_, *Text6,
         {.curveInputs = [this] { return curveInputs(); },
          .keepElements = [this](const CurveElements& e) { elements_ = e; },
+         .showPlan = [this](drawing::Picture plan) { Picture1->setPicture(std::move(plan)); },
          .run = [this](const std::function<void()>& command) { runCommand(command); }});
 
     auto* left = new QVBoxLayout;
@@ -116,6 +129,8 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     });
     load();
 }
+
+Form1::~Form1() { delete profile_.data(); }
 
 void Form1::load()
 {

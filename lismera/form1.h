@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,7 @@ struct Platform;
 namespace lismera {
 
 class CoordinateFrame;
+class frmzdm;
 
 // The Lismera window: curve inputs and a stake chainage on the left, six
 // command buttons, the frame of survey coordinates below them, and the report
@@ -28,6 +30,7 @@ class CoordinateFrame;
 class Form1 : public QWidget {
 public:
     explicit Form1(platform::Platform& platform);
+    ~Form1() override;
 
 private:
     void load();
@@ -44,6 +47,7 @@ private:
     widgets::ReportArea* Text6;
     CoordinateFrame* coordinates_;
     widgets::PictureBox* Picture1;  // the plan of the last curve
+    QPointer<frmzdm> profile_;      // the profile window
     // Kept from the last curve elements run for the single-stake command.
     CurveElements elements_{};
     QString reportFile_;

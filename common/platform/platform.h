@@ -53,6 +53,20 @@ public:
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
     // No default extension is added and no question is asked for an existing file.
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter) = 0;
+    // A save dialog that also says which file type of the filter was chosen
+    // (0 for the first description and pattern pair), for a caller that
+    // completes a name typed without a suffix. By default the first type.
+    struct SaveChoice {
+        QString path;
+        int type = 0;
+    };
+    virtual std::optional<SaveChoice> saveFileOfType(QWidget* parent, const QString& filter)
+    {
+        const auto path = saveFile(parent, filter);
+        if (!path)
+            return std::nullopt;
+        return SaveChoice{*path, 0};
+    }
     // The number of copies asked for, at least 1.
     virtual std::optional<int> print(QWidget* parent) = 0;
     virtual std::optional<FontChoice> font(QWidget* parent, const FontChoice& current) = 0;

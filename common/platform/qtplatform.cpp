@@ -111,6 +111,18 @@ std::optional<QString> QtPlatform::saveFile(QWidget* parent, const QString& filt
     return path;
 }
 
+std::optional<Dialogs::SaveChoice> QtPlatform::saveFileOfType(QWidget* parent, const QString& filter)
+{
+    const QString filters = qtFileFilter(filter);
+    QString chosen;
+    const QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), filters, &chosen,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    const qsizetype type = filters.split(QStringLiteral(";;")).indexOf(chosen);
+    return SaveChoice{path, type < 0 ? 0 : static_cast<int>(type)};
+}
+
 std::optional<int> QtPlatform::print(QWidget* parent)
 {
     offerPdfFile(printer());

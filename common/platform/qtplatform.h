@@ -28,6 +28,7 @@ private:
                 Buttons buttons) override;
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& filter) override;
+    std::optional<SaveChoice> saveFileOfType(QWidget* parent, const QString& filter) override;
     std::optional<int> print(QWidget* parent) override;
     std::optional<FontChoice> font(QWidget* parent, const FontChoice& current) override;
     std::unique_ptr<PrintJob> startJob() override;

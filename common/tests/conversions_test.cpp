@@ -128,6 +128,18 @@ TEST(NumberText, WritesTheClassicShortForm)
         EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
+TEST(NumberText, WithZeroPutsAZeroBeforeThePointOnly)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.35, " 0.35"}, {-0.5, "-0.5"}, {0, " 0"}, {12.5, " 12.5"}, {0.00001, " 1E-05"}, {-2.5e-7, "-2.5E-07"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberTextWithZero(c.value), c.text) << c.value;
+}
+
 TEST(NumberText, NonFiniteValuesFailTheRun)
 {
     EXPECT_THROW(numberText(std::numeric_limits<double>::infinity()), RunFailure);

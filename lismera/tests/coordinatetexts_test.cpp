@@ -113,9 +113,9 @@ TEST(CoordinateExport, CsvAndCassBytesOfASmallTable)
     };
     EXPECT_EQ(csvFile(table),
               "\xEF\xBB\xBF"
-              "桩号,X,Y,方位角,左边桩X,左边桩Y\r\n"
-              "K1+121.075,3355697.537,504416.978,309°42′35″,3355695.612,504415.380\r\n"
-              "K1+130.000,3355703.244,504410.116,309°50′15″,3355701.300,504408.500\r\n");
+              "桩号,X,Y,方位角,左边桩X,左边桩Y,点名\r\n"
+              "K1+121.075,3355697.537,504416.978,309°42′35″,3355695.612,504415.380,ZH\r\n"
+              "K1+130.000,3355703.244,504410.116,309°50′15″,3355701.300,504408.500,\r\n");
     const std::string cass = cassFile(table);
     EXPECT_EQ(cass,
               "K1+121.075,,504416.978,3355697.537,0\r\n"
@@ -129,9 +129,9 @@ TEST(CoordinateExport, CsvAndCassBytesOfASmallTable)
     table.d = 0;
     for (CoordinateStake& s : table.stakes)
         s.side.reset();
-    EXPECT_EQ(csvFile(table), "\xEF\xBB\xBF桩号,X,Y,方位角\r\n"
-                              "K1+121.075,3355697.537,504416.978,309°42′35″\r\n"
-                              "K1+130.000,3355703.244,504410.116,309°50′15″\r\n");
+    EXPECT_EQ(csvFile(table), "\xEF\xBB\xBF桩号,X,Y,方位角,点名\r\n"
+                              "K1+121.075,3355697.537,504416.978,309°42′35″,ZH\r\n"
+                              "K1+130.000,3355703.244,504410.116,309°50′15″,\r\n");
     table.d = 1;
     table.stakes.resize(1);
     table.stakes[0].side = SurveyPoint{1, 2, 0};
@@ -146,4 +146,18 @@ TEST(CoordinateExport, TheFileKindFollowsTheExtension)
     EXPECT_EQ(exportKind("jd3"), ExportKind::Unknown);
     EXPECT_EQ(exportKind("jd3.csv.txt"), ExportKind::Unknown);
     EXPECT_EQ(exportKind(".dat"), ExportKind::Cass);
+
+    // A name without a suffix gets the chosen type's; a dot in a folder's
+    // name is no suffix; a name with any suffix is kept.
+    const struct {
+        const char* name;
+        int type;
+        const char* file;
+    } cases[] = {
+        {"/tmp/jd3", 0, "/tmp/jd3.csv"},     {"/tmp/jd3", 1, "/tmp/jd3.dat"},
+        {"/tmp/v1.2/jd3", 1, "/tmp/v1.2/jd3.dat"}, {"/tmp/jd3.txt", 0, "/tmp/jd3.txt"},
+        {"/tmp/jd3.DAT", 0, "/tmp/jd3.DAT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withExportSuffix(c.name, c.type), c.file) << c.name << ' ' << c.type;
 }

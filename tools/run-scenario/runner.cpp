@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTest>
 #include <QToolBar>
@@ -173,7 +174,8 @@ void Runner::command(const QString& line)
     const bool needsProgram = verb == u"menu" || verb == u"click" || verb == u"toolbar" || verb == u"set" ||
                               verb == u"pick" || verb == u"show" || verb == u"font" || verb == u"text" ||
                               verb == u"items" || verb == u"tip" || verb == u"windows" || verb == u"focus" ||
-                              verb == u"key" || verb == u"scene" || verb == u"picture";
+                              verb == u"key" || verb == u"scene" || verb == u"picture" || verb == u"cell" ||
+                              verb == u"rows";
     if (needsProgram && !started_)
         out_.error(QStringLiteral("no program started"));
 
@@ -205,6 +207,10 @@ void Runner::command(const QString& line)
         set(word, expand(tail));
     } else if (verb == u"pick") {
         pick(word, expand(tail));
+    } else if (verb == u"cell") {
+        cell(word, tail);
+    } else if (verb == u"rows") {
+        rows(rest);
     } else if (verb == u"answer" && (rest == u"yes" || rest == u"no")) {
         platform_.queueYesNo(rest == u"yes");
     } else if (verb == u"answer" && rest == u"default") {
@@ -467,6 +473,53 @@ void Runner::set(const QString& qualified, const QString& value)
     } else {
         out_.error(qualified + QStringLiteral(" takes no typed text"));
     }
+}
+
+// cell W.TABLE ROW COLUMN [TEXT]: types TEXT into a cell of a table (rows and
+// columns counted from 1), as a user does; no TEXT empties the cell.
+void Runner::cell(const QString& qualified, const QString& rest)
+{
+    auto* table = qobject_cast<QTableWidget*>(control(qualified));
+    if (!table)
+        out_.error(qualified + QStringLiteral(" is not a table"));
+    requireUsable(table, qualified);
+    const QStringList parts = rest.split(u' ');
+    bool rowOk = false, columnOk = false;
+    const int row = parts.value(0).toInt(&rowOk) - 1;
+    const int column = parts.value(1).toInt(&columnOk) - 1;
+    if (!rowOk || !columnOk || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
+        out_.error(qualified + QStringLiteral(" has no cell ") + parts.value(0) + u' ' + parts.value(1));
+    const QString text = expand(parts.mid(2).join(u' '));
+    if (QTableWidgetItem* item = table->item(row, column)) {
+        if (!(item->flags() & Qt::ItemIsEditable))
+            out_.error(qualified + QStringLiteral(": the cell is read-only"));
+        item->setText(text);
+    } else {
+        table->setItem(row, column, new QTableWidgetItem(text));
+    }
+}
+
+// rows W.TABLE: the table's rows up to the last one with any text, one line
+// each, the cells separated by " | ".
+void Runner::rows(const QString& qualified)
+{
+    auto* table = qobject_cast<QTableWidget*>(control(qualified));
+    if (!table)
+        out_.error(qualified + QStringLiteral(" is not a table"));
+    QStringList lines;
+    int last = -1;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            cells << (item ? item->text() : QString());
+            if (item && !item->text().isEmpty())
+                last = r;
+        }
+        lines << cells.join(QStringLiteral(" | "));
+    }
+    out_.line(qualified + QStringLiteral(" rows=") + QString::number(table->rowCount()));
+    printLines(qualified + u' ', lines.mid(0, last + 1));
 }
 
 void Runner::pick(const QString& qualified, const QString& value)

@@ -50,6 +50,8 @@ private:
     void text(const QString& qualified);
     void items(const QString& qualified);
     void set(const QString& qualified, const QString& value);
+    void cell(const QString& qualified, const QString& rest);
+    void rows(const QString& qualified);
     void pick(const QString& qualified, const QString& value);
     void click(const QString& qualified);
     void focus(const QString& qualified);

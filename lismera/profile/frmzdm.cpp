@@ -1,0 +1,166 @@
+#include "frmzdm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "coordinateexport.h"
+#include "forms.h"
+#include "picturebox.h"
+#include "platform.h"
+#include "profiledrawing.h"
+#include "projectfile.h"
+#include "reportarea.h"
+#include "reportcommands.h"
+#include "runfailure.h"
+
+namespace lismera {
+
+using namespace profile;
+
+namespace {
+
+constexpr int kStartRows = 12;
+
+QString cellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+}  // namespace
+
+frmzdm::frmzdm(QWidget* parent, platform::Platform& platform) : QWidget(parent, Qt::Window), platform_(platform)
+{
+    widgets::window(this, "frmzdm", QStringLiteral("纵断面计算"));
+
+    grdbp = new QTableWidget(kStartRows, 3, this);
+    grdbp->setObjectName(QStringLiteral("grdbp"));
+    grdbp->setHorizontalHeaderLabels(
+        {QStringLiteral("桩号 (m)"), QStringLiteral("高程 (m)"), QStringLiteral("竖曲线半径R (m)")});
+    grdbp->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdbp->setToolTip(QStringLiteral("变坡点：第一行为起点、最后一行为终点（不设竖曲线）；桩号0～9999999.999 m，"
+                                     "高程-1000～9000 m，R 0～1000000 m（0或空着为不设竖曲线）"));
+    // A row is added as soon as the last one is used, so the table never runs out.
+    connect(grdbp, &QTableWidget::cellChanged, this, [this](int row, int) {
+        if (row == grdbp->rowCount() - 1 && !cellText(grdbp, row, 0).isEmpty())
+            grdbp->insertRow(grdbp->rowCount());
+    });
+
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(widgets::label(this, "Label1", QStringLiteral("桩距（m）＝")), 0, 0, Qt::AlignRight);
+    cbojj = widgets::fixedList(this, "cbojj", {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")});
+    inputs->addWidget(cbojj, 0, 1);
+    inputs->addWidget(widgets::label(this, "Label2", QStringLiteral("加桩桩号＝")), 1, 0, Qt::AlignRight);
+    txtjz = widgets::field(this, "txtjz",
+                           QStringLiteral("单位为米，以空格或逗号分开，须在纵断面范围内（如 5010, 5085.5）"));
+    inputs->addWidget(txtjz, 1, 1);
+
+    auto* commands = new QHBoxLayout;
+    QPushButton* cmdjs = widgets::button(this, "cmdjs", QStringLiteral("计  算"));
+    QPushButton* cmddc = widgets::button(this, "cmddc", QStringLiteral("导  出"));
+    QPushButton* cmddy = widgets::button(this, "cmddy", QStringLiteral("打  印"));
+    QPushButton* cmdtc = widgets::button(this, "cmdtc", QStringLiteral("退  出"));
+    for (QPushButton* b : {cmdjs, cmddc, cmddy, cmdtc})
+        commands->addWidget(b);
+    connect(cmdjs, &QPushButton::clicked, this, [this] { run([this] { calculate(); }); });
+    connect(cmddc, &QPushButton::clicked, this, [this] { run([this] { exportTable(); }); });
+    connect(cmddy, &QPushButton::clicked, this, [this] { print(); });
+    connect(cmdtc, &QPushButton::clicked, this, &QWidget::hide);
+
+    txtbg = new widgets::ReportArea(this);
+    txtbg->setObjectName(QStringLiteral("txtbg"));
+    txtbg->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Picture1 = new widgets::PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setMinimumHeight(180);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(grdbp, 1);
+    left->addLayout(inputs);
+    left->addLayout(commands);
+    auto* right = new QVBoxLayout;
+    right->addWidget(txtbg, 3);
+    right->addWidget(Picture1, 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 3);
+    resize(1100, 680);
+
+    project::onRestore(this, [this] { elevations_.reset(); });
+    clear();
+}
+
+void frmzdm::clear()
+{
+    grdbp->clearContents();
+    grdbp->setRowCount(kStartRows);
+    widgets::choose(cbojj, QStringLiteral("20"));
+    txtjz->clear();
+    txtbg->setReportText(QString());
+    Picture1->setPicture({});
+    elevations_.reset();
+}
+
+std::vector<GradeRowText> frmzdm::tableRows() const
+{
+    std::vector<GradeRowText> rows;
+    for (int r = 0; r < grdbp->rowCount(); ++r)
+        rows.push_back({cellText(grdbp, r, 0).toStdString(), cellText(grdbp, r, 1).toStdString(),
+                        cellText(grdbp, r, 2).toStdString()});
+    return rows;
+}
+
+void frmzdm::run(const std::function<void()>& command)
+{
+    widgets::runGuarded(platform_, this, QStringLiteral("发生错误，请检查变坡点表！"), QString(), command);
+}
+
+void frmzdm::calculate()
+{
+    const Profile p = makeProfile(readGradeRows(tableRows()));
+    const std::vector<double> extra = readExtraStakes(widgets::fieldText(txtjz));
+    const std::vector<double> stakes = profileStakes(p, widgets::listText(cbojj) == "10"   ? 10
+                                                        : widgets::listText(cbojj) == "50" ? 50
+                                                                                            : 20,
+                                                     extra);
+    std::vector<Elevation> elevations;
+    for (double K : stakes)
+        elevations.push_back(elevationAt(p, K));
+    // Every line and the drawing are worked out before the report changes.
+    std::vector<std::string> lines = curveTableLines(p);
+    const std::vector<std::string> table = elevationTableLines(elevations);
+    lines.insert(lines.end(), table.begin(), table.end());
+    drawing::Picture picture = profilePicture(p, elevations);
+
+    QStringList text;
+    for (const std::string& line : lines)
+        text << widgets::qs(line);
+    txtbg->setReportText(text.join(QStringLiteral("\r\n")));
+    Picture1->setPicture(std::move(picture));
+    elevations_ = std::move(elevations);
+}
+
+void frmzdm::exportTable()
+{
+    if (!elevations_)
+        throw common::InputRejected("请先计算纵断面，再导出！", "");
+    const auto choice = platform_.dialogs.saveFileOfType(this, QStringLiteral("CSV 文件 (*.csv)|*.csv"));
+    if (!choice)
+        return;
+    const QString path = QString::fromStdString(withExportSuffix(choice->path.toStdString(), 0));
+    if (exportKind(path.toStdString()) != ExportKind::Csv)
+        throw common::InputRejected("请选择CSV文件（*.csv）！", "");
+    if (!platform_.files.replaceWhole(path, QByteArray::fromStdString(elevationCsvFile(*elevations_))))
+        throw common::InputRejected("导出失败：文件未能写入，已有的同名文件保持原样！", "");
+}
+
+void frmzdm::print() { platform::printReportAndPicture(platform_, this, txtbg->reportText(), Picture1->picture()); }
+
+}  // namespace lismera
