@@ -20,19 +20,23 @@ bool endsWith(std::string_view name, std::string_view extension)
 
 }  // namespace
 
-std::string csvFile(const CoordinateTable& table)
+std::string csvFile(const CoordinateTable& table, bool names)
 {
     const bool sides = table.d != 0;
     const std::string side = table.d > 0 ? "右" : "左";
     std::string file = "\xEF\xBB\xBF桩号,X,Y,方位角";
     if (sides)
         file += "," + side + "边桩X," + side + "边桩Y";
+    if (names)
+        file += ",点名";
     file += kLineEnd;
     for (const CoordinateStake& s : table.stakes) {
         file += chainageText(s.K) + "," + metresText(s.centre.X) + "," + metresText(s.centre.Y) + "," +
                 azimuthText(s.centre.azimuth);
         if (s.side)
             file += "," + metresText(s.side->X) + "," + metresText(s.side->Y);
+        if (names)
+            file += "," + s.name;
         file += kLineEnd;
     }
     return file;

@@ -12,6 +12,7 @@
 #include "curveplan.h"
 #include "desktopconventions.h"
 #include "forms.h"
+#include "frmlx.h"
 #include "picturebox.h"
 #include "projectfile.h"
 #include "platform.h"
@@ -78,6 +79,11 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
     buttons->addWidget(saveProject, i / 2, 0);
     buttons->addWidget(openProject, i / 2, 1);
+    // The whole route, many JDs, in a window of its own.
+    QPushButton* cmdlx = widgets::button(this, "cmdlx", QStringLiteral("路线…"));
+    cmdlx->setProperty("window", QStringLiteral("frmlx"));
+    connect(cmdlx, &QPushButton::clicked, this, [this] { openRoute(); });
+    buttons->addWidget(cmdlx, i / 2 + 1, 0, 1, 2);
     // F5 computes the stake while the focus is in its frame, the curve otherwise.
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command2")), stake);
@@ -115,6 +121,23 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
         coordinates_->forgetTable();
     });
     load();
+}
+
+frmlx* Form1::routeWindow(bool make)
+{
+    if (!route_ && make)
+        route_ = new frmlx(this, platform_);
+    return route_;
+}
+
+std::unique_ptr<QWidget> Form1::probeRouteWindow() { return std::make_unique<frmlx>(nullptr, platform_); }
+
+void Form1::openRoute()
+{
+    frmlx* w = routeWindow(true);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void Form1::load()
