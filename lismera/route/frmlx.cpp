@@ -172,7 +172,7 @@ frmlx::frmlx(QWidget* parent, platform::Platform& platform) : QWidget(parent, Qt
     txtqd->setText(QStringLiteral("0"));
     txtpj->setText(QStringLiteral("0"));
     // Inputs restored from a project file: the tables of an earlier run are not theirs.
-    project::onRestore(this, [this] { forgetResults(); });
+    project::onRestore(this, [this] { clear(); });
 }
 
 frmlx* frmlx::find()
