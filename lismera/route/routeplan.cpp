@@ -25,10 +25,12 @@ drawing::Picture routePlan(const Route& r)
     p.polyline(polygon);
 
     // The centre line: the straights by their ends, each curve through points
-    // at most a hundredth of a radian of turn apart (at least 16 of them).
+    // at most 0.05 rad of turn apart (at least 8 pieces): the chord then
+    // strays from the arc by R·(1 − cos 0.025), 0.03 % of R, far below a
+    // pixel of a plan that shows the whole curve.
     std::vector<drawing::Point> centre{at(routePointAt(r, r.KBP))};
     for (const RouteCurve& c : r.curves) {
-        const int pieces = static_cast<int>(std::clamp(std::ceil(c.L / (0.01 * c.R)), 16.0, 2000.0));
+        const int pieces = static_cast<int>(std::clamp(std::ceil(c.L / (0.05 * c.R)), 8.0, 2000.0));
         for (int n = 0; n <= pieces; ++n)
             centre.push_back(at(routePointAt(r, c.ZH + c.L * n / pieces)));
     }
