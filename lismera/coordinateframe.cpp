@@ -149,7 +149,7 @@ void CoordinateFrame::exportTable()
     const ExportKind kind = exportKind(path.toStdString());
     if (kind == ExportKind::Unknown)
         throw common::InputRejected("请选择CSV文件（*.csv）或CASS坐标文件（*.dat）！", "");
-    const std::string bytes = kind == ExportKind::Csv ? csvFile(*table_) : cassFile(*table_);
+    const std::string bytes = kind == ExportKind::Csv ? csvFile(*table_, true) : cassFile(*table_);
     if (!platform_.files.replaceWhole(path, QByteArray::fromStdString(bytes)))
         throw common::InputRejected("导出失败：文件未能写入，已有的同名文件保持原样！", "");
 }

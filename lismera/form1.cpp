@@ -12,6 +12,7 @@
 #include "curveplan.h"
 #include "desktopconventions.h"
 #include "forms.h"
+#include "frmlx.h"
 #include "frmzdm.h"
 #include "picturebox.h"
 #include "projectfile.h"
@@ -79,17 +80,11 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     const auto [saveProject, openProject] = platform::addProjectButtons(this, projects_);
     buttons->addWidget(saveProject, i / 2, 0);
     buttons->addWidget(openProject, i / 2, 1);
-    // The vertical profile, in a window of its own: one, made hidden with this
-    // window and kept while it lives. Not a child of this window, whose
-    // controls would otherwise be confused with its own of the same names.
-    profile_ = new frmzdm(nullptr, platform_);
-    QPushButton* cmdzdm = widgets::button(this, "cmdzdm", QStringLiteral("纵断面…"));
-    buttons->addWidget(cmdzdm, i / 2 + 1, 0, 1, 2);
-    connect(cmdzdm, &QPushButton::clicked, this, [this] {
-        profile_->show();
-        profile_->raise();
-        profile_->activateWindow();
-    });
+    // The whole route, many JDs, in a window of its own.
+    QPushButton* cmdlx = widgets::button(this, "cmdlx", QStringLiteral("路线…"));
+    cmdlx->setProperty("window", QStringLiteral("frmlx"));
+    connect(cmdlx, &QPushButton::clicked, this, [this] { openRoute(); });
+    buttons->addWidget(cmdlx, i / 2 + 1, 0, 1, 2);
     // F5 computes the stake while the focus is in its frame, the curve otherwise.
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command2")), stake);
@@ -130,7 +125,27 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     load();
 }
 
-Form1::~Form1() { delete profile_.data(); }
+frmlx* Form1::routeWindow(bool make)
+{
+    if (!route_ && make)
+        route_ = new frmlx(this, platform_);
+    return route_;
+}
+
+std::unique_ptr<QWidget> Form1::probeRouteWindow() { return std::make_unique<frmlx>(nullptr, platform_); }
+
+std::unique_ptr<QWidget> Form1::probeProfileWindow()
+{
+    return std::make_unique<frmzdm>(nullptr, platform_, frmzdm::RouteStakes());
+}
+
+void Form1::openRoute()
+{
+    frmlx* w = routeWindow(true);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
 
 void Form1::load()
 {

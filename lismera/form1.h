@@ -1,11 +1,10 @@
 #pragma once
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 #include "projectcommands.h"
-#include "projecthost.h"
+#include "lismeraproject.h"
 #include "transitioncurve.h"
 
 class QLineEdit;
@@ -22,7 +21,7 @@ struct Platform;
 namespace lismera {
 
 class CoordinateFrame;
-class frmzdm;
+class frmlx;
 
 // The Lismera window: curve inputs and a stake chainage on the left, six
 // command buttons, the frame of survey coordinates below them, and the report
@@ -30,9 +29,16 @@ class frmzdm;
 class Form1 : public QWidget {
 public:
     explicit Form1(platform::Platform& platform);
-    ~Form1() override;
+
+    // The route window: made when asked to (not shown), nullptr when not made yet.
+    frmlx* routeWindow(bool make);
+    // A route window of its own, touching nothing else (for the project file's checks).
+    std::unique_ptr<QWidget> probeRouteWindow();
+    std::unique_ptr<QWidget> probeProfileWindow();
+    widgets::ReportArea& report() { return *Text6; }
 
 private:
+    void openRoute();      // cmdlx
     void load();
     CurveInputs curveInputs() const;
     void curveElements();  // Command1
@@ -47,11 +53,11 @@ private:
     widgets::ReportArea* Text6;
     CoordinateFrame* coordinates_;
     widgets::PictureBox* Picture1;  // the plan of the last curve
-    QPointer<frmzdm> profile_;      // the profile window
     // Kept from the last curve elements run for the single-stake command.
     CurveElements elements_{};
     QString reportFile_;
-    project::OneWindowHost projectHost_{QStringLiteral("lismera"), this, true};
+    frmlx* route_ = nullptr;
+    LismeraProject projectHost_{*this};
     platform::ProjectCommands projects_{platform_, projectHost_, this};
 };
 

@@ -43,17 +43,17 @@ bool printCopies(Platform& platform, QWidget* parent, const QString& text)
     return printEachCopy(platform, parent, [&lines](PrintJob& job) { return printLines(job, lines); });
 }
 
+bool printPicture(Platform& platform, QWidget* parent, const drawing::Picture& picture)
+{
+    return printEachCopy(platform, parent, [&picture](PrintJob& job) { return job.printPicture(picture); });
+}
+
 bool printReportAndPicture(Platform& platform, QWidget* parent, const QString& text,
                            const drawing::Picture& picture)
 {
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     return printEachCopy(platform, parent,
                          [&lines, &picture](PrintJob& job) { return printLines(job, lines) && job.printPicture(picture); });
-}
-
-bool printPicture(Platform& platform, QWidget* parent, const drawing::Picture& picture)
-{
-    return printEachCopy(platform, parent, [&picture](PrintJob& job) { return job.printPicture(picture); });
 }
 
 std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& remembered)

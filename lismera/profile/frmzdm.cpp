@@ -36,7 +36,8 @@ QString cellText(const QTableWidget* table, int row, int column)
 
 }  // namespace
 
-frmzdm::frmzdm(QWidget* parent, platform::Platform& platform) : QWidget(parent, Qt::Window), platform_(platform)
+frmzdm::frmzdm(QWidget* parent, platform::Platform& platform, RouteStakes routeStakes)
+    : QWidget(parent, Qt::Window), platform_(platform), routeStakes_(std::move(routeStakes))
 {
     widgets::window(this, "frmzdm", QStringLiteral("纵断面计算"));
 
@@ -93,7 +94,10 @@ frmzdm::frmzdm(QWidget* parent, platform::Platform& platform) : QWidget(parent, 
     layout->addLayout(right, 3);
     resize(1100, 680);
 
-    project::onRestore(this, [this] { elevations_.reset(); });
+    project::onRestore(this, [this] {
+        profile_.reset();
+        elevations_.reset();
+    });
     clear();
 }
 
@@ -105,6 +109,7 @@ void frmzdm::clear()
     txtjz->clear();
     txtbg->setReportText(QString());
     Picture1->setPicture({});
+    profile_.reset();
     elevations_.reset();
 }
 
@@ -126,15 +131,25 @@ void frmzdm::calculate()
 {
     const Profile p = makeProfile(readGradeRows(tableRows()));
     const std::vector<double> extra = readExtraStakes(widgets::fieldText(txtjz));
-    const std::vector<double> stakes = profileStakes(p, widgets::listText(cbojj) == "10"   ? 10
-                                                        : widgets::listText(cbojj) == "50" ? 50
-                                                                                            : 20,
-                                                     extra);
+    const CoordinateTable* route = routeTable();
+    std::vector<double> stakes;
+    if (route) {
+        // The route's stakes (its main points among them) and the extra ones.
+        std::vector<double> routeStakes;
+        for (const CoordinateStake& s : route->stakes)
+            routeStakes.push_back(s.K);
+        stakes = stakesOnRoute(p, routeStakes, extra);
+    } else {
+        const std::string interval = widgets::listText(cbojj);
+        stakes = profileStakes(p, interval == "10" ? 10 : interval == "50" ? 50 : 20, extra);
+    }
     std::vector<Elevation> elevations;
     for (double K : stakes)
         elevations.push_back(elevationAt(p, K));
     // Every line and the drawing are worked out before the report changes.
     std::vector<std::string> lines = curveTableLines(p);
+    if (route)
+        lines.push_back("     逐桩设计高程的桩号取自路线计算的逐桩坐标表。");
     const std::vector<std::string> table = elevationTableLines(elevations);
     lines.insert(lines.end(), table.begin(), table.end());
     drawing::Picture picture = profilePicture(p, elevations);
@@ -144,21 +159,45 @@ void frmzdm::calculate()
         text << widgets::qs(line);
     txtbg->setReportText(text.join(QStringLiteral("\r\n")));
     Picture1->setPicture(std::move(picture));
+    profile_ = p;
     elevations_ = std::move(elevations);
 }
 
 void frmzdm::exportTable()
 {
-    if (!elevations_)
+    if (!elevations_ || !profile_)
         throw common::InputRejected("请先计算纵断面，再导出！", "");
-    const auto choice = platform_.dialogs.saveFileOfType(this, QStringLiteral("CSV 文件 (*.csv)|*.csv"));
+    const CoordinateTable* route = routeTable();
+    if (!route) {
+        const auto choice = platform_.dialogs.saveFileOfType(this, QStringLiteral("CSV 文件 (*.csv)|*.csv"));
+        if (!choice)
+            return;
+        const QString path = QString::fromStdString(withExportSuffix(choice->path.toStdString(), 0));
+        if (exportKind(path.toStdString()) != ExportKind::Csv)
+            throw common::InputRejected("请选择CSV文件（*.csv）！", "");
+        if (!platform_.files.replaceWhole(path, QByteArray::fromStdString(elevationCsvFile(*elevations_))))
+            throw common::InputRejected("导出失败：文件未能写入，已有的同名文件保持原样！", "");
+        return;
+    }
+    // The route's stake table as it is now, each stake with its design
+    // elevation worked out from the profile of the last run: a stake the
+    // profile does not cover is refused, never given a height.
+    std::vector<double> heights;
+    for (const CoordinateStake& s : route->stakes)
+        heights.push_back(elevationAt(*profile_, s.K).H);
+    const auto choice = platform_.dialogs.saveFileOfType(
+        this, QStringLiteral("CSV 文件 (*.csv)|*.csv|CASS 坐标 (*.dat)|*.dat"));
     if (!choice)
         return;
-    const QString path = QString::fromStdString(withExportSuffix(choice->path.toStdString(), 0));
-    if (exportKind(path.toStdString()) != ExportKind::Csv)
-        throw common::InputRejected("请选择CSV文件（*.csv）！", "");
-    if (!platform_.files.replaceWhole(path, QByteArray::fromStdString(elevationCsvFile(*elevations_))))
+    const QString path = QString::fromStdString(withExportSuffix(choice->path.toStdString(), choice->type));
+    const ExportKind kind = exportKind(path.toStdString());
+    if (kind == ExportKind::Unknown)
+        throw common::InputRejected("请选择CSV文件（*.csv）或CASS坐标文件（*.dat）！", "");
+    const std::string bytes = kind == ExportKind::Csv ? csvFile(*route, true, &heights) : cassFile(*route, &heights);
+    if (!platform_.files.replaceWhole(path, QByteArray::fromStdString(bytes)))
         throw common::InputRejected("导出失败：文件未能写入，已有的同名文件保持原样！", "");
+    if (kind == ExportKind::Cass && route->d != 0)
+        txtbg->appendLine("     CASS坐标文件中边桩的H取其中桩的设计高程。");
 }
 
 void frmzdm::print() { platform::printReportAndPicture(platform_, this, txtbg->reportText(), Picture1->picture()); }

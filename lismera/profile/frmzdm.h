@@ -1,9 +1,11 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "surveycoordinates.h"
 #include "verticalprofile.h"
 
 class QComboBox;
@@ -23,11 +25,16 @@ namespace lismera {
 // The window "纵断面计算": the grade point table (grdbp: 桩号, 高程, R), the
 // stake interval (cbojj) and extra stakes (txtjz), 计算 (cmdjs) writing the
 // curve table and the elevation of every stake into the report box (txtbg)
-// and drawing the profile (Picture1), 导出 (cmddc) of the elevation table,
-// 打印 (cmddy) of the report and the drawing, 退出 (cmdtc).
+// and drawing the profile (Picture1), 导出 (cmddc) of the elevation table
+// (or of the route's stake table with the design elevations), 打印 (cmddy) of
+// the report and the drawing, 退出 (cmdtc). When the route has a computed
+// stake table, the profile takes the route's stakes.
 class frmzdm : public QWidget {
 public:
-    frmzdm(QWidget* parent, platform::Platform& platform);
+    // The route's stake table of its last good run, or nullptr when the route
+    // has none (the profile then stands alone).
+    using RouteStakes = std::function<const CoordinateTable*()>;
+    frmzdm(QWidget* parent, platform::Platform& platform, RouteStakes routeStakes);
 
     // The state at start: the table empty, every 20 m, no extra stakes, no
     // result to export.
@@ -40,13 +47,17 @@ private:
     std::vector<profile::GradeRowText> tableRows() const;
     void run(const std::function<void()>& command);
 
+    const CoordinateTable* routeTable() const { return routeStakes_ ? routeStakes_() : nullptr; }
+
     platform::Platform& platform_;
+    RouteStakes routeStakes_;
     QTableWidget* grdbp;
     QComboBox* cbojj;
     QLineEdit* txtjz;
     widgets::ReportArea* txtbg;
     widgets::PictureBox* Picture1;
-    // The elevations of the last run, for the export.
+    // The profile and the elevations of the last run, for the export.
+    std::optional<profile::Profile> profile_;
     std::optional<std::vector<profile::Elevation>> elevations_;
 };
 

@@ -37,6 +37,17 @@ constexpr double kEqualGrades = 1e-9;
 // within this (the rounding of the grades) just touch.
 constexpr double kTouching = 1e-6;  // m
 
+// The chainages sorted, each kept once to the millimetre.
+std::vector<double> inOrderOnce(std::vector<double> stakes)
+{
+    std::sort(stakes.begin(), stakes.end());
+    std::vector<double> once;
+    for (double K : stakes)
+        if (once.empty() || common::roundTo(once.back(), 3) != common::roundTo(K, 3))
+            once.push_back(K);
+    return once;
+}
+
 std::string percentText(double grade) { return common::formatMask(100 * grade, "0.000") + "%"; }
 
 }  // namespace
@@ -165,12 +176,18 @@ std::vector<double> profileStakes(const Profile& p, double interval, const std::
             stakes.push_back(c.Ks);
             stakes.push_back(c.Ke);
         }
-    std::sort(stakes.begin(), stakes.end());
-    std::vector<double> once;
+    return inOrderOnce(std::move(stakes));
+}
+
+std::vector<double> stakesOnRoute(const Profile& p, const std::vector<double>& routeStakes,
+                                  const std::vector<double>& extra)
+{
+    std::vector<double> stakes = routeStakes;
+    stakes.insert(stakes.end(), extra.begin(), extra.end());
     for (double K : stakes)
-        if (once.empty() || common::roundTo(once.back(), 3) != common::roundTo(K, 3))
-            once.push_back(K);
-    return once;
+        if (!(K >= p.start() && K <= p.end()))
+            reject(stakeOutsideMessage(p, K));
+    return inOrderOnce(std::move(stakes));
 }
 
 std::vector<double> readExtraStakes(std::string_view text)

@@ -88,6 +88,12 @@ std::string stakeOutsideMessage(const Profile& p, double K);
 // stake outside the profile or more than kMaxProfileStakes stakes.
 std::vector<double> profileStakes(const Profile& p, double interval, const std::vector<double>& extra);
 
+// The stakes of a profile on a route: the route's stakes, which the profile
+// must cover (InputRejected naming the first one outside it, in the route's
+// order), and the extra stakes, each once, in chainage order.
+std::vector<double> stakesOnRoute(const Profile& p, const std::vector<double>& routeStakes,
+                                  const std::vector<double>& extra);
+
 // The extra stakes as typed: numbers separated by blanks, commas or 、, each
 // a plain chainage in m; empty for none. InputRejected for anything else.
 std::vector<double> readExtraStakes(std::string_view text);

@@ -111,7 +111,7 @@ TEST(CoordinateExport, CsvAndCassBytesOfASmallTable)
         {1130, "", {3355703.2443, 504410.1163, (309 + 50 / 60.0 + 15.2 / 3600) * kDegree},
          SurveyPoint{3355701.3, 504408.5, 0}},
     };
-    EXPECT_EQ(csvFile(table),
+    EXPECT_EQ(csvFile(table, true),
               "\xEF\xBB\xBF"
               "桩号,X,Y,方位角,左边桩X,左边桩Y,点名\r\n"
               "K1+121.075,3355697.537,504416.978,309°42′35″,3355695.612,504415.380,ZH\r\n"
@@ -129,13 +129,19 @@ TEST(CoordinateExport, CsvAndCassBytesOfASmallTable)
     table.d = 0;
     for (CoordinateStake& s : table.stakes)
         s.side.reset();
-    EXPECT_EQ(csvFile(table), "\xEF\xBB\xBF桩号,X,Y,方位角,点名\r\n"
+    EXPECT_EQ(csvFile(table, true), "\xEF\xBB\xBF桩号,X,Y,方位角,点名\r\n"
                               "K1+121.075,3355697.537,504416.978,309°42′35″,ZH\r\n"
                               "K1+130.000,3355703.244,504410.116,309°50′15″,\r\n");
     table.d = 1;
     table.stakes.resize(1);
     table.stakes[0].side = SurveyPoint{1, 2, 0};
     EXPECT_EQ(cassFile(table), "K1+121.075,,504416.978,3355697.537,0\r\nK1+121.075R,,2.000,1.000,0\r\n");
+
+    // With the profile's design elevations: H on the stake and, the same, on its side stake.
+    const std::vector<double> H{425.6554};
+    EXPECT_EQ(cassFile(table, &H), "K1+121.075,,504416.978,3355697.537,425.655\r\nK1+121.075R,,2.000,1.000,425.655\r\n");
+    EXPECT_EQ(csvFile(table, true, &H), "\xEF\xBB\xBF桩号,X,Y,方位角,右边桩X,右边桩Y,点名,设计高程\r\n"
+                                        "K1+121.075,3355697.537,504416.978,309°42′35″,1.000,2.000,ZH,425.655\r\n");
 }
 
 TEST(CoordinateExport, TheFileKindFollowsTheExtension)

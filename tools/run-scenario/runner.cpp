@@ -12,8 +12,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
-#include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QTest>
 #include <QToolBar>
@@ -66,6 +66,23 @@ std::optional<QStringList> listEntries(QObject* c)
         return std::nullopt;
     }
     return entries;
+}
+
+// The rows of a table, each as its cells' texts separated by a tab written
+// \t (a cell's own backslashes, breaks and tabs escaped as scenario files
+// write them); an empty cell is an empty text.
+QStringList tableRows(const QTableWidget* table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            cells << scenarioText(item ? item->text() : QString());
+        }
+        rows << cells.join(QStringLiteral("\\t"));
+    }
+    return rows;
 }
 
 }  // namespace
@@ -210,7 +227,7 @@ void Runner::command(const QString& line)
     } else if (verb == u"cell") {
         cell(word, tail);
     } else if (verb == u"rows") {
-        rows(rest);
+        rows(word, tail);
     } else if (verb == u"answer" && (rest == u"yes" || rest == u"no")) {
         platform_.queueYesNo(rest == u"yes");
     } else if (verb == u"answer" && rest == u"default") {
@@ -433,10 +450,12 @@ void Runner::text(const QString& qualified)
     QStringList lines;
     if (auto* p = qobject_cast<QPlainTextEdit*>(c)) {
         lines = textLines(boxText(p));
+    } else if (auto* table = qobject_cast<QTableWidget*>(c)) {
+        lines = tableRows(table);
     } else if (const auto entries = listEntries(c)) {
         lines = *entries;
     } else {
-        out_.error(qualified + QStringLiteral(" is neither a multi-line text box nor a list"));
+        out_.error(qualified + QStringLiteral(" is neither a multi-line text box, a list nor a table"));
     }
     printLines(qualified + u' ', lines);
 }
@@ -475,53 +494,6 @@ void Runner::set(const QString& qualified, const QString& value)
     }
 }
 
-// cell W.TABLE ROW COLUMN [TEXT]: types TEXT into a cell of a table (rows and
-// columns counted from 1), as a user does; no TEXT empties the cell.
-void Runner::cell(const QString& qualified, const QString& rest)
-{
-    auto* table = qobject_cast<QTableWidget*>(control(qualified));
-    if (!table)
-        out_.error(qualified + QStringLiteral(" is not a table"));
-    requireUsable(table, qualified);
-    const QStringList parts = rest.split(u' ');
-    bool rowOk = false, columnOk = false;
-    const int row = parts.value(0).toInt(&rowOk) - 1;
-    const int column = parts.value(1).toInt(&columnOk) - 1;
-    if (!rowOk || !columnOk || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
-        out_.error(qualified + QStringLiteral(" has no cell ") + parts.value(0) + u' ' + parts.value(1));
-    const QString text = expand(parts.mid(2).join(u' '));
-    if (QTableWidgetItem* item = table->item(row, column)) {
-        if (!(item->flags() & Qt::ItemIsEditable))
-            out_.error(qualified + QStringLiteral(": the cell is read-only"));
-        item->setText(text);
-    } else {
-        table->setItem(row, column, new QTableWidgetItem(text));
-    }
-}
-
-// rows W.TABLE: the table's rows up to the last one with any text, one line
-// each, the cells separated by " | ".
-void Runner::rows(const QString& qualified)
-{
-    auto* table = qobject_cast<QTableWidget*>(control(qualified));
-    if (!table)
-        out_.error(qualified + QStringLiteral(" is not a table"));
-    QStringList lines;
-    int last = -1;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem* item = table->item(r, c);
-            cells << (item ? item->text() : QString());
-            if (item && !item->text().isEmpty())
-                last = r;
-        }
-        lines << cells.join(QStringLiteral(" | "));
-    }
-    out_.line(qualified + QStringLiteral(" rows=") + QString::number(table->rowCount()));
-    printLines(qualified + u' ', lines.mid(0, last + 1));
-}
-
 void Runner::pick(const QString& qualified, const QString& value)
 {
     auto* w = qobject_cast<QWidget*>(control(qualified));
@@ -543,6 +515,53 @@ void Runner::pick(const QString& qualified, const QString& value)
     } else {
         out_.error(qualified + QStringLiteral(" is not a list"));
     }
+}
+
+// A table the user may type into: its cell at ROW, COLUMN (from 1) gets TEXT
+// as if typed there. A row past the end adds rows up to it, as a user adds
+// them before typing; a column past the last is an error.
+void Runner::cell(const QString& qualified, const QString& rest)
+{
+    auto* table = qobject_cast<QTableWidget*>(control(qualified));
+    if (!table)
+        out_.error(qualified + QStringLiteral(" is not a table"));
+    requireUsable(table, qualified);
+    if (table->editTriggers() == QAbstractItemView::NoEditTriggers)
+        out_.error(qualified + QStringLiteral(" is read-only"));
+    const QStringList parts = rest.split(u' ');
+    bool rowOk = false, columnOk = false;
+    const int row = parts.value(0).toInt(&rowOk);
+    const int column = parts.value(1).toInt(&columnOk);
+    if (parts.size() < 2 || !rowOk || !columnOk || row < 1 || column < 1)
+        out_.error(QStringLiteral("cell takes a table, a row and a column from 1, and the text"));
+    if (column > table->columnCount())
+        out_.error(qualified + QStringLiteral(" has no column ") + QString::number(column));
+    const QString value = expand(rest.section(u' ', 2));
+    if (row > table->rowCount())
+        table->setRowCount(row);
+    if (QTableWidgetItem* item = table->item(row - 1, column - 1)) {
+        if (!(item->flags() & Qt::ItemIsEditable))
+            out_.error(qualified + QStringLiteral(" cell is read-only"));
+        item->setText(value);
+    } else {
+        table->setItem(row - 1, column - 1, new QTableWidgetItem(value));
+    }
+}
+
+// A table gets N rows: rows past N are deleted, new ones are empty.
+void Runner::rows(const QString& qualified, const QString& count)
+{
+    auto* table = qobject_cast<QTableWidget*>(control(qualified));
+    if (!table)
+        out_.error(qualified + QStringLiteral(" is not a table"));
+    requireUsable(table, qualified);
+    if (table->editTriggers() == QAbstractItemView::NoEditTriggers)
+        out_.error(qualified + QStringLiteral(" is read-only"));
+    bool ok = false;
+    const int n = count.toInt(&ok);
+    if (!ok || n < 0)
+        out_.error(QStringLiteral("rows takes a table and a number of rows"));
+    table->setRowCount(n);
 }
 
 void Runner::click(const QString& qualified)

@@ -50,9 +50,9 @@ private:
     void text(const QString& qualified);
     void items(const QString& qualified);
     void set(const QString& qualified, const QString& value);
-    void cell(const QString& qualified, const QString& rest);
-    void rows(const QString& qualified);
     void pick(const QString& qualified, const QString& value);
+    void cell(const QString& qualified, const QString& rest);
+    void rows(const QString& qualified, const QString& count);
     void click(const QString& qualified);
     void focus(const QString& qualified);
     void key(const QString& windowName, const QString& keys);

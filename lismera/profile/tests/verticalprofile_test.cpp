@@ -193,6 +193,11 @@ TEST(ProfileStakes, WholeStakesExtrasGradePointsAndCurveEndsOnceInOrder)
     EXPECT_EQ(refusal([] { readExtraStakes("5010 K5+020"); }), "加桩桩号应为0～9999999.999的数，以空格或逗号分开！");
     EXPECT_EQ(refusal([&] { profileStakes(p, 20, {5300}); }), "桩号K5+300.000不在纵断面K4+830.000～K5+230.000的范围内！");
     EXPECT_EQ(refusal([&] { elevationAt(p, 4829.999); }), "桩号K4+829.999不在纵断面K4+830.000～K5+230.000的范围内！");
+    // On a route: the route's stakes and the extras; the first route stake
+    // outside the profile is named.
+    EXPECT_EQ(stakesOnRoute(p, {4830, 4900.25, 5230}, {5010}), (std::vector<double>{4830, 4900.25, 5010, 5230}));
+    EXPECT_EQ(refusal([&] { stakesOnRoute(p, {4820, 4900, 5240}, {}); }),
+              "桩号K4+820.000不在纵断面K4+830.000～K5+230.000的范围内！");
     // A profile of 9999 km at 10 m: a million stakes, refused.
     const Profile longest = makeProfile({{0, 0, 0}, {9999999, 10, 0}});
     EXPECT_EQ(refusal([&] { profileStakes(longest, 10, {}); }), "逐桩高程超过100000个桩，请加大桩距！");
