@@ -44,22 +44,27 @@ drawing::Picture profilePicture(const Profile& p, const std::vector<Elevation>& 
     double lowest = p.points.front().H;
     for (const GradePoint& g : p.points)
         lowest = std::min(lowest, g.H);
-    for (const GradePoint& g : p.points) {
+    // A label stands above its point; one set below stands this far down,
+    // so that its text clears the line through the point.
+    const double span = p.end() - p.start();
+    const double below = span / 12;
+    for (std::size_t j = 0; j < p.points.size(); ++j) {
+        const GradePoint& g = p.points[j];
+        const bool end = j == 0 || j + 1 == p.points.size();
         picture.marker(at(g.K, g.H));
-        picture.text(at(g.K, g.H), chainageText(g.K));
+        picture.text({g.K, kVerticalExaggeration * g.H - (end ? below : 0)}, chainageText(g.K));
     }
     // The curve ends on the design line, labelled on the side of it away
     // from the grade lines (below a crest, above a sag), clear of the grade
     // point's label.
-    const double span = p.end() - p.start();
     for (const VerticalCurve& c : p.curves)
         if (c.curve)
             for (double K : {c.Ks, c.Ke}) {
                 const drawing::Point end = at(K, elevationAt(p, K).H);
                 picture.marker(end);
-                picture.text({end.x, end.y + (c.crest() ? -1 : 1) * span / 40}, chainageText(K));
+                picture.text({end.x, end.y + (c.crest() ? -below : span / 40)}, chainageText(K));
             }
-    picture.text({p.start() + span / 2, kVerticalExaggeration * lowest - span / 20}, "竖向比例放大10倍");
+    picture.text({p.start() + span / 2, kVerticalExaggeration * lowest - 2 * below}, "竖向比例放大10倍");
     return picture;
 }
 
