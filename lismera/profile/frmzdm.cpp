@@ -94,7 +94,10 @@ frmzdm::frmzdm(QWidget* parent, platform::Platform& platform, RouteStakes routeS
     layout->addLayout(right, 3);
     resize(1100, 680);
 
+    // Inputs restored from a project: the results of an earlier run are not theirs.
     project::onRestore(this, [this] {
+        txtbg->setReportText(QString());
+        Picture1->setPicture({});
         profile_.reset();
         elevations_.reset();
     });
