@@ -80,7 +80,7 @@ std::string withExportSuffix(std::string_view fileName, int type)
     const std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
     std::string name(fileName);
     if (!base.empty() && base.find('.') == std::string_view::npos)
-        name += type == 1 ? ".dat" : ".csv";
+        name += type == 2 ? ".xlsx" : type == 1 ? ".dat" : ".csv";
     return name;
 }
 

@@ -30,7 +30,7 @@ enum class ExportKind { Csv, Cass, Unknown };
 ExportKind exportKind(std::string_view fileName);
 
 // A file name typed without a suffix gets that of the file type chosen in
-// the dialog (0 CSV, 1 CASS); any other name is kept as it is.
+// the dialog (0 CSV, 1 CASS, 2 Excel workbook); any other name is kept as it is.
 std::string withExportSuffix(std::string_view fileName, int type);
 
 }  // namespace lismera

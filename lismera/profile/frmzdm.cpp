@@ -189,17 +189,25 @@ void frmzdm::exportTable()
     for (const CoordinateStake& s : route->stakes)
         heights.push_back(elevationAt(*profile_, s.K).H);
     const auto choice = platform_.dialogs.saveFileOfType(
-        this, QStringLiteral("CSV 文件 (*.csv)|*.csv|CASS 坐标 (*.dat)|*.dat"));
+        this, QStringLiteral("CSV 文件 (*.csv)|*.csv|CASS 坐标 (*.dat)|*.dat|Excel 工作簿 (*.xlsx)|*.xlsx"));
     if (!choice)
         return;
     const QString path = QString::fromStdString(withExportSuffix(choice->path.toStdString(), choice->type));
-    const ExportKind kind = exportKind(path.toStdString());
-    if (kind == ExportKind::Unknown)
-        throw common::InputRejected("请选择CSV文件（*.csv）或CASS坐标文件（*.dat）！", "");
-    const std::string bytes = kind == ExportKind::Csv ? csvFile(*route, true, &heights) : cassFile(*route, &heights);
+    const route::RouteExportKind kind = route::routeExportKind(path.toStdString());
+    if (kind == route::RouteExportKind::Unknown)
+        throw common::InputRejected("请选择CSV文件（*.csv）、CASS坐标文件（*.dat）或Excel工作簿（*.xlsx）！", "");
+    std::string bytes;
+    if (kind == route::RouteExportKind::Csv) {
+        bytes = csvFile(*route, true, &heights);
+    } else if (kind == route::RouteExportKind::Cass) {
+        bytes = cassFile(*route, &heights);
+    } else {
+        const route::ProfileSheet sheet = profileSheet(*profile_, heights);
+        bytes = route::xlsxFile(*routeStakes_().route, *route, platform_.clock.now().toSecsSinceEpoch(), &sheet);
+    }
     if (!platform_.files.replaceWhole(path, QByteArray::fromStdString(bytes)))
         throw common::InputRejected("导出失败：文件未能写入，已有的同名文件保持原样！", "");
-    if (kind == ExportKind::Cass && route->d != 0)
+    if (kind == route::RouteExportKind::Cass && route->d != 0)
         txtbg->appendLine("     CASS坐标文件中边桩的H取其中桩的设计高程。");
 }
 

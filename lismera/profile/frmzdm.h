@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "routegeometry.h"
 #include "surveycoordinates.h"
 #include "verticalprofile.h"
 
@@ -33,7 +34,11 @@ class frmzdm : public QWidget {
 public:
     // The route's stake table of its last good run, or nullptr when the route
     // has none (the profile then stands alone).
-    using RouteStakes = std::function<const CoordinateTable*()>;
+    struct RouteResults {
+        const route::Route* route = nullptr;
+        const CoordinateTable* table = nullptr;
+    };
+    using RouteStakes = std::function<RouteResults()>;
     frmzdm(QWidget* parent, platform::Platform& platform, RouteStakes routeStakes);
 
     // The state at start: the table empty, every 20 m, no extra stakes, no
@@ -47,7 +52,11 @@ private:
     std::vector<profile::GradeRowText> tableRows() const;
     void run(const std::function<void()>& command);
 
-    const CoordinateTable* routeTable() const { return routeStakes_ ? routeStakes_() : nullptr; }
+    const CoordinateTable* routeTable() const
+    {
+        const RouteResults r = routeStakes_ ? routeStakes_() : RouteResults();
+        return r.route ? r.table : nullptr;
+    }
 
     platform::Platform& platform_;
     RouteStakes routeStakes_;

@@ -264,6 +264,39 @@ std::vector<std::string> elevationTableLines(const std::vector<Elevation>& eleva
     return lines;
 }
 
+route::ProfileSheet profileSheet(const Profile& p, std::vector<double> heights)
+{
+    route::ProfileSheet sheet;
+    sheet.heights = std::move(heights);
+    sheet.heads = {"序号", "变坡点桩号(m)", "变坡点桩号", "高程", "R", "凸/凹", "ω(%)", "L", "T", "E",
+                   "竖曲线起点(m)", "竖曲线起点", "起点高程", "竖曲线终点(m)", "竖曲线终点", "终点高程",
+                   "纵坡(%)", "坡长"};
+    const auto number = [](double x) { return route::ProfileCell{"", x}; };
+    const auto text = [](std::string s) { return route::ProfileCell{std::move(s), std::nullopt}; };
+    for (std::size_t j = 0; j < p.points.size(); ++j) {
+        const GradePoint& g = p.points[j];
+        std::vector<route::ProfileCell> row{number(static_cast<double>(j + 1)), number(g.K), text(chainageText(g.K)),
+                                            number(g.H)};
+        const bool inner = j > 0 && j + 1 < p.points.size();
+        const VerticalCurve* c = inner ? &p.curves[j - 1] : nullptr;
+        if (c && c->curve) {
+            row.insert(row.end(), {number(c->R), text(c->crest() ? "凸" : "凹"), number(100 * c->omega), number(c->L),
+                                   number(c->T), number(c->E), number(c->Ks), text(chainageText(c->Ks)),
+                                   number(c->Hs), number(c->Ke), text(chainageText(c->Ke)), number(c->He)});
+        } else {
+            row.push_back(c ? number(c->R) : text(""));
+            for (int n = 0; n < 11; ++n)
+                row.push_back(text(""));
+        }
+        if (j + 1 < p.points.size()) {
+            row.push_back(number(100 * p.grades[j]));
+            row.push_back(number(p.points[j + 1].K - g.K));
+        }
+        sheet.rows.push_back(std::move(row));
+    }
+    return sheet;
+}
+
 std::string elevationCsvFile(const std::vector<Elevation>& elevations)
 {
     std::string file = "\xEF\xBB\xBF桩号,设计高程,切线高程,竖距y,纵坡(%)\r\n";

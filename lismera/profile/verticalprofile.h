@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "routeexport.h"
+
 namespace lismera::profile {
 
 // The most stakes an elevation table holds; a longer one is refused.
@@ -105,5 +107,11 @@ std::vector<std::string> elevationTableLines(const std::vector<Elevation>& eleva
 // The elevation table as a CSV file for a spreadsheet: UTF-8 with a byte order
 // mark, "桩号,设计高程,切线高程,竖距y,纵坡(%)", lines ending in CR LF.
 std::string elevationCsvFile(const std::vector<Elevation>& elevations);
+
+// The workbook's part of the profile on a route: the stakes' design
+// elevations (heights, one per stake of the route's table) and the sheet
+// 纵断面, one row per grade point with the curve's values and the grade and
+// length to the next point.
+route::ProfileSheet profileSheet(const Profile& p, std::vector<double> heights);
 
 }  // namespace lismera::profile

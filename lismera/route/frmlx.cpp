@@ -181,8 +181,8 @@ frmlx::~frmlx() { delete profile_.data(); }
 frmzdm* frmlx::profileWindow(bool make)
 {
     if (!profile_ && make)
-        profile_ = new frmzdm(nullptr, platform_, [this]() -> const CoordinateTable* {
-            return table_ ? &*table_ : nullptr;
+        profile_ = new frmzdm(nullptr, platform_, [this] {
+            return route_ && table_ ? frmzdm::RouteResults{&*route_, &*table_} : frmzdm::RouteResults();
         });
     return profile_;
 }

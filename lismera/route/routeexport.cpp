@@ -140,7 +140,7 @@ void writeRouteSheet(Sheet& s, const Route& r)
     }
 }
 
-void writeStakeSheet(Sheet& s, const CoordinateTable& t)
+void writeStakeSheet(Sheet& s, const CoordinateTable& t, const std::vector<double>* heights)
 {
     for (const char* head : {"桩号(m)", "桩号", "点名", "X", "Y", "切线方位角(°)", "切线方位角"})
         s.text(head);
@@ -149,6 +149,9 @@ void writeStakeSheet(Sheet& s, const CoordinateTable& t)
         s.text(side + "边桩X");
         s.text(side + "边桩Y");
     }
+    if (heights)
+        s.text("设计高程");
+    std::size_t i = 0;
     for (const CoordinateStake& k : t.stakes) {
         s.nextRow();
         s.chainage(k.K);
@@ -161,6 +164,26 @@ void writeStakeSheet(Sheet& s, const CoordinateTable& t)
             s.number(k.side->X);
             s.number(k.side->Y);
         }
+        if (heights) {
+            if (!k.side && t.d != 0)
+                s.skip(2);
+            s.number(heights->at(i));
+        }
+        ++i;
+    }
+}
+
+void writeProfileSheet(Sheet& s, const ProfileSheet& p)
+{
+    for (const std::string& head : p.heads)
+        s.text(head);
+    for (const std::vector<ProfileCell>& row : p.rows) {
+        s.nextRow();
+        for (const ProfileCell& c : row)
+            if (c.number)
+                s.number(*c.number);
+            else
+                s.text(c.text);
     }
 }
 
@@ -177,7 +200,7 @@ RouteExportKind routeExportKind(std::string_view fileName)
     return RouteExportKind::Unknown;
 }
 
-std::string xlsxFile(const Route& r, const CoordinateTable& t, std::time_t created)
+std::string xlsxFile(const Route& r, const CoordinateTable& t, std::time_t created, const ProfileSheet* profile)
 {
     const TemporaryFile file;
     lxw_workbook* book = workbook_new(file.path().c_str());
@@ -194,12 +217,17 @@ std::string xlsxFile(const Route& r, const CoordinateTable& t, std::time_t creat
     format_set_num_format(angle, "0.000000");
     lxw_worksheet* routeSheet = workbook_add_worksheet(book, "转角表");
     lxw_worksheet* stakeSheet = workbook_add_worksheet(book, "逐桩坐标表");
-    if (!routeSheet || !stakeSheet)
+    lxw_worksheet* profileSheet = profile ? workbook_add_worksheet(book, "纵断面") : nullptr;
+    if (!routeSheet || !stakeSheet || (profile && !profileSheet))
         throw common::RunFailure("worksheet not made");
     Sheet route(routeSheet, number, angle);
     writeRouteSheet(route, r);
     Sheet stakes(stakeSheet, number, angle);
-    writeStakeSheet(stakes, t);
+    writeStakeSheet(stakes, t, profile ? &profile->heights : nullptr);
+    if (profile) {
+        Sheet sheet(profileSheet, number, angle);
+        writeProfileSheet(sheet, *profile);
+    }
     if (workbook_close(closer.release()) != LXW_NO_ERROR)
         throw common::RunFailure("workbook not written");
 

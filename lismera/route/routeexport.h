@@ -6,7 +6,9 @@
 
 #include <ctime>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "routegeometry.h"
 
@@ -22,7 +24,21 @@ RouteExportKind routeExportKind(std::string_view fileName);
 // of its own; angles are numeric cells in decimal degrees (to the whole
 // second) beside their d°m′s″ text. created is the time the workbook says it
 // was made. RunFailure when the workbook cannot be written.
-std::string xlsxFile(const Route& r, const CoordinateTable& t, std::time_t created);
+//
+// With a profile: a last column 设计高程 on the stake sheet (one height per
+// stake, in order) and a third sheet 纵断面 of the given heads and rows, a
+// cell a number (metres to 3 decimals) or a text.
+struct ProfileCell {
+    std::string text;
+    std::optional<double> number;
+};
+struct ProfileSheet {
+    std::vector<double> heights;
+    std::vector<std::string> heads;
+    std::vector<std::vector<ProfileCell>> rows;
+};
+std::string xlsxFile(const Route& r, const CoordinateTable& t, std::time_t created,
+                     const ProfileSheet* profile = nullptr);
 
 // The bytes of the chosen kind of file (not Unknown).
 std::string routeExportFile(RouteExportKind kind, const Route& r, const CoordinateTable& t, std::time_t created);

@@ -162,7 +162,7 @@ TEST(CoordinateExport, TheFileKindFollowsTheExtension)
     } cases[] = {
         {"/tmp/jd3", 0, "/tmp/jd3.csv"},     {"/tmp/jd3", 1, "/tmp/jd3.dat"},
         {"/tmp/v1.2/jd3", 1, "/tmp/v1.2/jd3.dat"}, {"/tmp/jd3.txt", 0, "/tmp/jd3.txt"},
-        {"/tmp/jd3.DAT", 0, "/tmp/jd3.DAT"},
+        {"/tmp/jd3.DAT", 0, "/tmp/jd3.DAT"},      {"/tmp/jd3", 2, "/tmp/jd3.xlsx"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(withExportSuffix(c.name, c.type), c.file) << c.name << ' ' << c.type;

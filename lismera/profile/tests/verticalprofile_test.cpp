@@ -223,3 +223,27 @@ TEST(ProfileReport, TheCurveTableAndTheElevationRowsOfV1)
     EXPECT_EQ(elevationCsvFile({elevationAt(p, 5010)}),
               "\xEF\xBB\xBF桩号,设计高程,切线高程,竖距y,纵坡(%)\r\nK5+010.000,425.455,426.680,1.225,1.500\r\n");
 }
+
+TEST(ProfileReport, TheWorkbookSheetOfV1)
+{
+    const Profile p = onePoint(5030, 427.68, 0.05, -0.04, 2000, 200, 200);
+    const lismera::route::ProfileSheet sheet = profileSheet(p, {417.68, 425.655});
+    EXPECT_EQ(sheet.heights, (std::vector<double>{417.68, 425.655}));
+    ASSERT_EQ(sheet.rows.size(), 3u);
+    for (const auto& row : sheet.rows)
+        EXPECT_LE(row.size(), sheet.heads.size());
+    // The start row: its grade and the length to the grade point in the last two columns.
+    ASSERT_EQ(sheet.rows[0].size(), sheet.heads.size());
+    EXPECT_NEAR(*sheet.rows[0][16].number, 5, 1e-12);
+    EXPECT_NEAR(*sheet.rows[0][17].number, 200, 1e-12);
+    // The grade point: R, crest, ω in %, L, T, E, the curve's ends.
+    const auto& gp = sheet.rows[1];
+    EXPECT_EQ(*gp[4].number, 2000);
+    EXPECT_EQ(gp[5].text, "凸");
+    EXPECT_NEAR(*gp[6].number, -9, 1e-12);
+    EXPECT_NEAR(*gp[9].number, 2.025, 1e-12);
+    EXPECT_EQ(gp[11].text, "K4+940.000");
+    EXPECT_NEAR(*gp[15].number, 424.08, 1e-9);
+    // The end row has no grade after it.
+    EXPECT_EQ(sheet.rows[2].size(), sheet.heads.size() - 2);
+}
