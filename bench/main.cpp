@@ -39,7 +39,9 @@ namespace {
 // the commands, in order. A calculator joins the benchmark as one entry.
 struct LargestRun {
     const char* program;
-    const char* opener;  // menu item or button of the start window, or nullptr
+    // Menu item or button of the start window, or nullptr; several, separated
+    // by blanks, for a window opened from a window (the route's profile).
+    const char* opener;
     const char* label;
     std::vector<const char*> options;
     std::vector<std::pair<const char*, const char*>> picks;
@@ -64,6 +66,17 @@ std::vector<std::vector<QString>> fiftyJdRoute()
         rows.push_back({QStringLiteral("JD%1").arg(i), QString::number(500 * i), QString::number(i % 2 ? 150 : -150),
                         QStringLiteral("400"), QStringLiteral("60"), i % 2 ? QStringLiteral("80") : QStringLiteral("60")});
     rows.push_back({QStringLiteral("EP"), QString::number(500 * 51), QStringLiteral("0")});
+    return rows;
+}
+
+// A profile of 100 grade points 500 m apart, grades of ±2 % in turn, each
+// inner point on a curve of R 5000 (T 100): 50 km of stakes.
+std::vector<std::vector<QString>> hundredGradePoints()
+{
+    std::vector<std::vector<QString>> rows;
+    for (int i = 0; i < 100; ++i)
+        rows.push_back({QString::number(500 * i), QString::number(i % 2 ? 110 : 100),
+                        i == 0 || i == 99 ? QString() : QStringLiteral("5000")});
     return rows;
 }
 
@@ -224,6 +237,14 @@ const LargestRun kLargestRuns[] = {
      .tableRows = fiftyJdRoute,
      .commands = {"frmlx.cmdjs"},
      .closing = nullptr},
+    // The vertical profile standing alone: 99 grades, 98 curves, stakes every 10 m over 49.5 km.
+    {.program = "lismera", .opener = "Form1.cmdlx frmlx.cmdzdm",
+     .label = "profile, 100 grade points, 10 m stakes",
+     .picks = {{"frmzdm.cbojj", "10"}},
+     .table = "frmzdm.grdbp",
+     .tableRows = hundredGradePoints,
+     .commands = {"frmzdm.cmdjs"},
+     .closing = nullptr},
 };
 
 double median(std::vector<double> v)
@@ -330,10 +351,14 @@ QString reportOf(QWidget* w)
 void enterInputs(const LargestRun& run)
 {
     auto named = [](const char* name) { return control(QString::fromLatin1(name)); };
-    if (auto* a = run.opener ? qobject_cast<QAction*>(named(run.opener)) : nullptr)
-        a->trigger();
-    else if (run.opener)
-        qobject_cast<QAbstractButton*>(named(run.opener))->click();
+    const QStringList openers = run.opener ? QString::fromLatin1(run.opener).split(u' ') : QStringList();
+    for (const QString& opener : openers) {
+        if (auto* a = qobject_cast<QAction*>(control(opener)))
+            a->trigger();
+        else
+            qobject_cast<QAbstractButton*>(control(opener))->click();
+        settle();
+    }
     for (const char* name : run.options)
         qobject_cast<QAbstractButton*>(named(name))->click();
     for (const auto& [name, entry] : run.picks) {
