@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -38,17 +39,46 @@ namespace {
 // the commands, in order. A calculator joins the benchmark as one entry.
 struct LargestRun {
     const char* program;
-    const char* opener;  // menu item of the start window, or nullptr
+    // Menu item or button of the start window, or nullptr; several, separated
+    // by blanks, for a window opened from a window (the route's profile).
+    const char* opener;
     const char* label;
     std::vector<const char*> options;
     std::vector<std::pair<const char*, const char*>> picks;
     std::vector<std::pair<const char*, const char*>> fields;
     std::vector<const char*> ticks;
+    // A table typed in full (WINDOW.TABLE) and its rows of cells.
+    const char* table = nullptr;
+    std::vector<std::vector<QString>> (*tableRows)() = nullptr;
     std::vector<const char*> commands;  // each WINDOW.ACTION or WINDOW.BUTTON
     // The message that closes a good run, or nullptr where a good run shows
     // none; any other message means the run failed.
     const char* closing;
 };
+
+// A route of 50 JDs zigzagging 150 m either side of a line to the north,
+// 500 m apart: deflections of about 33°, R 400, transitions of 60 and 80 m
+// (unequal on every other JD), straights of some 200 m between the curves.
+std::vector<std::vector<QString>> fiftyJdRoute()
+{
+    std::vector<std::vector<QString>> rows{{QStringLiteral("BP"), QStringLiteral("0"), QStringLiteral("0")}};
+    for (int i = 1; i <= 50; ++i)
+        rows.push_back({QStringLiteral("JD%1").arg(i), QString::number(500 * i), QString::number(i % 2 ? 150 : -150),
+                        QStringLiteral("400"), QStringLiteral("60"), i % 2 ? QStringLiteral("80") : QStringLiteral("60")});
+    rows.push_back({QStringLiteral("EP"), QString::number(500 * 51), QStringLiteral("0")});
+    return rows;
+}
+
+// A profile of 100 grade points 500 m apart, grades of ±2 % in turn, each
+// inner point on a curve of R 5000 (T 100): 50 km of stakes.
+std::vector<std::vector<QString>> hundredGradePoints()
+{
+    std::vector<std::vector<QString>> rows;
+    for (int i = 0; i < 100; ++i)
+        rows.push_back({QString::number(500 * i), QString::number(i % 2 ? 110 : 100),
+                        i == 0 || i == 99 ? QString() : QStringLiteral("5000")});
+    return rows;
+}
 
 const LargestRun kLargestRuns[] = {
     {.program = "vardex", .opener = "frmqljs.pxsy",
@@ -231,6 +261,23 @@ const LargestRun kLargestRuns[] = {
      .fields = {{"Form1.F", "600"}, {"Form1.R", "180"}, {"Form1.MS", "1.5"}, {"Form1.TRZ", "20"},
                 {"Form1.a", "0.37"}, {"Form1.b", "1.2"}, {"Form1.h0", "450"}},
      .commands = {"Form1.Cmdjckd", "Form1.Cmdyxgd", "Form1.cmdgjmj"}},
+    // The whole route: 50 JDs at 10 m with side stakes, both tables in the box.
+    {.program = "lismera", .opener = "Form1.cmdlx",
+     .label = "route, 50 JDs, 10 m stakes, side stakes",
+     .picks = {{"frmlx.cbojj", "10"}},
+     .fields = {{"frmlx.txtqd", "0"}, {"frmlx.txtpj", "7.5"}},
+     .table = "frmlx.grdjd",
+     .tableRows = fiftyJdRoute,
+     .commands = {"frmlx.cmdjs"},
+     .closing = nullptr},
+    // The vertical profile standing alone: 99 grades, 98 curves, stakes every 10 m over 49.5 km.
+    {.program = "lismera", .opener = "Form1.cmdlx frmlx.cmdzdm",
+     .label = "profile, 100 grade points, 10 m stakes",
+     .picks = {{"frmzdm.cbojj", "10"}},
+     .table = "frmzdm.grdbp",
+     .tableRows = hundredGradePoints,
+     .commands = {"frmzdm.cmdjs"},
+     .closing = nullptr},
 };
 
 double median(std::vector<double> v)
@@ -337,8 +384,14 @@ QString reportOf(QWidget* w)
 void enterInputs(const LargestRun& run)
 {
     auto named = [](const char* name) { return control(QString::fromLatin1(name)); };
-    if (run.opener)
-        qobject_cast<QAction*>(named(run.opener))->trigger();
+    const QStringList openers = run.opener ? QString::fromLatin1(run.opener).split(u' ') : QStringList();
+    for (const QString& opener : openers) {
+        if (auto* a = qobject_cast<QAction*>(control(opener)))
+            a->trigger();
+        else
+            qobject_cast<QAbstractButton*>(control(opener))->click();
+        settle();
+    }
     for (const char* name : run.options)
         qobject_cast<QAbstractButton*>(named(name))->click();
     for (const auto& [name, entry] : run.picks) {
@@ -355,6 +408,14 @@ void enterInputs(const LargestRun& run)
         qobject_cast<QLineEdit*>(named(name))->setText(QString::fromUtf8(text));
     for (const char* name : run.ticks)
         qobject_cast<QCheckBox*>(named(name))->setChecked(true);
+    if (run.table) {
+        auto* table = qobject_cast<QTableWidget*>(named(run.table));
+        const auto rows = run.tableRows();
+        table->setRowCount(static_cast<int>(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                table->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(rows[r][c]));
+    }
 }
 
 void runCommand(const char* name)
@@ -398,6 +459,11 @@ bool largestRuns(int runs, const QString& only)
                 runCommand(command);
             settle();
             main->repaint();
+            // A calculator in a window of its own that the start window owns is painted too.
+            const QString calculator = QString::fromLatin1(run.commands.back()).section(u'.', 0, 0);
+            for (QWidget* w : main->findChildren<QWidget*>(calculator, Qt::FindDirectChildrenOnly))
+                if (w->isWindow())
+                    w->repaint();
             spent.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
 
             const QStringList closing = run.closing ? QStringList{QString::fromUtf8(run.closing)} : QStringList{};

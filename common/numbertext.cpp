@@ -50,6 +50,14 @@ std::size_t codePoints(std::string_view s)
 
 }  // namespace
 
+std::string numberTextWithZero(double x)
+{
+    std::string text = numberText(x);
+    if (text.size() > 1 && text[1] == '.')
+        text.insert(1, "0");
+    return text;
+}
+
 std::string numberText(double x)
 {
     checked(x);
@@ -180,18 +188,6 @@ std::string tableCell(std::string_view text, std::size_t width)
     if (codePoints(text) >= width)
         return std::string(text) + " ";
     return padRight(text, width);
-}
-
-}  // namespace common
-
-namespace common {
-
-std::string numberTextWithZero(double x)
-{
-    std::string text = numberText(x);
-    if (text.size() > 1 && text[1] == '.')
-        text.insert(1, 1, '0');
-    return text;
 }
 
 }  // namespace common

@@ -9,6 +9,7 @@
 
 #include "coordinateexport.h"
 #include "coordinatereport.h"
+#include "curveplan.h"
 #include "forms.h"
 #include "platform.h"
 #include "reportarea.h"
@@ -107,15 +108,20 @@ void CoordinateFrame::stakeCoordinates()
     window_.keepElements(e);
     const SurveyedCurve c = placeCurve(curve, e, in);
     CoordinateTable table = coordinateTable(c);
-    // Every line is worked out before the first is written.
+    // Every line and the plan are worked out before the first is written.
     const std::vector<std::string> lines = coordinateReportLines(c, table);
+    drawing::Picture plan = surveyPlan(c);
     for (const std::string& line : lines)
         report_.appendLine(line);
     table_ = std::move(table);
+    window_.showPlan(std::move(plan));
 }
 
 void CoordinateFrame::reverse()
 {
+    // A refused point must not leave the last point's result beside it.
+    txtfk->clear();
+    txtfp->clear();
     const SurveyInputs in = surveyInputs();
     const MeasuredPoint p = readMeasuredPoint(fieldText(txtfx), fieldText(txtfy));
     const CurveInputs curve = window_.curveInputs();
@@ -135,15 +141,16 @@ void CoordinateFrame::exportTable()
 {
     if (!table_)
         throw common::InputRejected("请先计算逐桩坐标，再导出！", "");
-    const auto path =
-        platform_.dialogs.saveFile(this, QStringLiteral("CSV 文件 (*.csv)|*.csv|CASS 坐标 (*.dat)|*.dat"));
-    if (!path)
+    const auto choice =
+        platform_.dialogs.saveFileOfType(this, QStringLiteral("CSV 文件 (*.csv)|*.csv|CASS 坐标 (*.dat)|*.dat"));
+    if (!choice)
         return;
-    const ExportKind kind = exportKind(path->toStdString());
+    const QString path = QString::fromStdString(withExportSuffix(choice->path.toStdString(), choice->type));
+    const ExportKind kind = exportKind(path.toStdString());
     if (kind == ExportKind::Unknown)
         throw common::InputRejected("请选择CSV文件（*.csv）或CASS坐标文件（*.dat）！", "");
-    const std::string bytes = kind == ExportKind::Csv ? csvFile(*table_) : cassFile(*table_);
-    if (!platform_.files.replaceWhole(*path, QByteArray::fromStdString(bytes)))
+    const std::string bytes = kind == ExportKind::Csv ? csvFile(*table_, true) : cassFile(*table_);
+    if (!platform_.files.replaceWhole(path, QByteArray::fromStdString(bytes)))
         throw common::InputRejected("导出失败：文件未能写入，已有的同名文件保持原样！", "");
 }
 

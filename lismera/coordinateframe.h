@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "picture.h"
 #include "surveycoordinates.h"
 
 class QLineEdit;
@@ -31,6 +32,8 @@ public:
         std::function<CurveInputs()> curveInputs;
         // Keeps the elements of a curve run for the single-stake command.
         std::function<void(const CurveElements&)> keepElements;
+        // Shows the plan of the curve the coordinates command placed.
+        std::function<void(drawing::Picture)> showPlan;
         // Runs a command through the program's one failure path.
         std::function<void(const std::function<void()>&)> run;
     };

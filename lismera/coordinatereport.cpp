@@ -11,6 +11,7 @@
 namespace lismera {
 
 using common::numberText;
+using common::numberTextWithZero;
 using common::tableCell;
 
 namespace {
@@ -71,14 +72,14 @@ std::vector<std::string> coordinateReportLines(const SurveyedCurve& c, const Coo
         "",
         "             －－－逐 桩 坐 标－－－",
         "",
-        "     交点JD：X＝" + numberText(c.in.XJD) + "     " + "Y＝" + numberText(c.in.YJD) + "     " + "桩号＝" +
-            numberText(c.curve.JD),
+        "     交点JD：X＝" + numberTextWithZero(c.in.XJD) + "     " + "Y＝" + numberTextWithZero(c.in.YJD) + "     " + "桩号＝" +
+            numberTextWithZero(c.curve.JD),
         "     后视方位角＝" + packedAzimuthText(c.in.A1) + "     " + (c.in.k > 0 ? "右偏" : "左偏") + "α＝" +
-            numberText(e.D) + "°" + numberText(e.M) + "′" + numberText(e.S) + "″" + "     " + "R＝" +
-            numberText(e.R) + "     " + "LS＝" + numberText(e.LS),
+            numberTextWithZero(e.D) + "°" + numberTextWithZero(e.M) + "′" + numberTextWithZero(e.S) + "″" + "     " + "R＝" +
+            numberTextWithZero(e.R) + "     " + "LS＝" + numberTextWithZero(e.LS),
     };
     if (sides)
-        lines.push_back("     边桩偏距d＝" + numberText(table.d) + "（" + sideName(table.d) + "侧）");
+        lines.push_back("     边桩偏距d＝" + numberTextWithZero(table.d) + "（" + sideName(table.d) + "侧）");
     lines.push_back("");
     // Column heads padded for a fixed-pitch font, where a Chinese character
     // takes two columns.
@@ -104,7 +105,7 @@ std::string reverseReportLine(const MeasuredPoint& p, const Foot& foot)
 {
     const std::string offset = metresText(foot.offset);
     const bool onLine = offset == "0.000";
-    return "     坐标反算：X＝" + numberText(p.X) + "   " + "Y＝" + numberText(p.Y) + "   " + "桩号＝" +
+    return "     坐标反算：X＝" + numberTextWithZero(p.X) + "   " + "Y＝" + numberTextWithZero(p.Y) + "   " + "桩号＝" +
            chainageText(foot.K) + "   " + "偏距＝" + offset + (onLine ? "" : "（" + sideName(foot.offset) + "侧）");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "rounding.h"
 #include "runfailure.h"
@@ -54,7 +55,7 @@ namespace {
 // the stake ticks on the side away from the curve's centre (outward = k·(dy, −dx)
 // for the direction (dx, dy) of travel), the main points.
 drawing::Picture drawPlan(const CurveElements& e, const std::function<drawing::Point(double)>& at,
-                          const drawing::Point& JD, double k)
+                          const drawing::Point& JD, double k, bool labelsOutside)
 {
     drawing::Picture p;
     p.trueScale = true;
@@ -85,26 +86,40 @@ drawing::Picture drawPlan(const CurveElements& e, const std::function<drawing::P
     std::vector<double> stakes = stakeTableChainages(e);
     if (stakes.size() > kMaxTicks)
         stakes.clear();
-    for (double V : stakes) {
+    // The unit vector square to the curve at V, away from its centre; none
+    // where the curve has no direction (a curve of no length).
+    const auto outward = [&](double V) -> std::optional<drawing::Point> {
         const drawing::Point a = at(std::max(V - step, e.ZH));
         const drawing::Point b = at(std::min(V + step, e.HZ));
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;
         const double length = std::hypot(dx, dy);
         if (length == 0)
+            return std::nullopt;
+        return drawing::Point{k * dy / length, -k * dx / length};
+    };
+    for (double V : stakes) {
+        const auto out = outward(V);
+        if (!out)
             continue;
         const drawing::Point from = at(V);
-        p.polyline({from, along(from, k * dy / length, -k * dx / length, tick)});
+        p.polyline({from, along(from, out->x, out->y, tick)});
     }
 
+    // Labels outside the curve stand beyond the ticks, clear of the line;
+    // JD's beyond JD, away from QZ.
+    const double gap = labelsOutside ? 4 * tick : 0;
     p.marker(JD);
-    p.text(JD, "JD");
+    const drawing::Point QZ = at(e.QZ);
+    const double toJD = std::hypot(JD.x - QZ.x, JD.y - QZ.y);
+    p.text(toJD > 0 ? along(JD, (JD.x - QZ.x) / toJD, (JD.y - QZ.y) / toJD, gap) : JD, "JD");
     const std::pair<const char*, double> mains[] = {
         {"ZH", e.ZH}, {"HY", e.HY}, {"QZ", e.QZ}, {"YH", e.YH}, {"HZ", e.HZ}};
     for (const auto& [name, V] : mains) {
         const drawing::Point point = at(V);
         p.marker(point);
-        p.text(point, name);
+        const auto out = outward(V);
+        p.text(out ? along(point, out->x, out->y, gap) : point, name);
     }
     return p;
 }
@@ -113,7 +128,7 @@ drawing::Picture drawPlan(const CurveElements& e, const std::function<drawing::P
 
 drawing::Picture curvePlan(const CurveElements& e)
 {
-    return drawPlan(e, [&e](double V) { return planPoint(e, V); }, frame(e).JD, 1);
+    return drawPlan(e, [&e](double V) { return planPoint(e, V); }, frame(e).JD, 1, false);
 }
 
 drawing::Picture surveyPlan(const SurveyedCurve& c)
@@ -124,8 +139,23 @@ drawing::Picture surveyPlan(const SurveyedCurve& c)
             const SurveyPoint s = pointAt(c, V);
             return drawing::Point{s.X, s.Y};
         },
-        {c.in.XJD, c.in.YJD}, c.in.k);
+        {c.in.XJD, c.in.YJD}, c.in.k, true);
     p.surveyAxes = true;
+
+    // A north arrow beside the plan, at its north-west corner: X (north) is
+    // drawn up, so the arrow runs along +x, a tenth of the plan's size long.
+    double minY = c.in.YJD, maxX = c.in.XJD, minX = c.in.XJD, maxY = c.in.YJD;
+    for (const drawing::Primitive& item : p.layers.back().items)
+        for (const drawing::Point& q : item.points) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+    const double size = std::max({maxX - minX, maxY - minY, 1.0}) / 10;
+    const drawing::Point head{maxX, minY - size};
+    p.arrow({checked(maxX - size), head.y}, head);
+    p.text({checked(maxX + size / 4), head.y}, "北");
     return p;
 }
 

@@ -12,6 +12,8 @@
 #include "curveplan.h"
 #include "desktopconventions.h"
 #include "forms.h"
+#include "frmlx.h"
+#include "frmzdm.h"
 #include "picturebox.h"
 #include "projectfile.h"
 #include "platform.h"
@@ -88,6 +90,11 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     buttons->addWidget(information, i / 2 + 2, 0);
     buttons->addWidget(exporting, i / 2 + 2, 1);
     projectHost_.keepInfo(&info_);
+    // The whole route, many JDs, in a window of its own.
+    QPushButton* cmdlx = widgets::button(this, "cmdlx", QStringLiteral("路线…"));
+    cmdlx->setProperty("window", QStringLiteral("frmlx"));
+    connect(cmdlx, &QPushButton::clicked, this, [this] { openRoute(); });
+    buttons->addWidget(cmdlx, i / 2 + 3, 0, 1, 2);
     // F5 computes the stake while the focus is in its frame, the curve otherwise.
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command2")), stake);
@@ -104,6 +111,7 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
         this, platform_, *Text6,
         {.curveInputs = [this] { return curveInputs(); },
          .keepElements = [this](const CurveElements& e) { elements_ = e; },
+         .showPlan = [this](drawing::Picture plan) { Picture1->setPicture(std::move(plan)); },
          .run = [this](const std::function<void()>& command) { runCommand(command); }});
 
     auto* left = new QVBoxLayout;
@@ -127,6 +135,28 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
         coordinates_->forgetTable();
     });
     load();
+}
+
+frmlx* Form1::routeWindow(bool make)
+{
+    if (!route_ && make)
+        route_ = new frmlx(this, platform_);
+    return route_;
+}
+
+std::unique_ptr<QWidget> Form1::probeRouteWindow() { return std::make_unique<frmlx>(nullptr, platform_); }
+
+std::unique_ptr<QWidget> Form1::probeProfileWindow()
+{
+    return std::make_unique<frmzdm>(nullptr, platform_, frmzdm::RouteStakes());
+}
+
+void Form1::openRoute()
+{
+    frmlx* w = routeWindow(true);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void Form1::load()

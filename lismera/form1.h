@@ -6,7 +6,7 @@
 #include "frmxmxx.h"
 #include "handinreport.h"
 #include "projectcommands.h"
-#include "projecthost.h"
+#include "lismeraproject.h"
 #include "transitioncurve.h"
 
 class QLineEdit;
@@ -23,6 +23,7 @@ struct Platform;
 namespace lismera {
 
 class CoordinateFrame;
+class frmlx;
 
 // The Lismera window: curve inputs and a stake chainage on the left, six
 // command buttons, the frame of survey coordinates below them, and the report
@@ -31,7 +32,15 @@ class Form1 : public QWidget {
 public:
     explicit Form1(platform::Platform& platform);
 
+    // The route window: made when asked to (not shown), nullptr when not made yet.
+    frmlx* routeWindow(bool make);
+    // A route window of its own, touching nothing else (for the project file's checks).
+    std::unique_ptr<QWidget> probeRouteWindow();
+    std::unique_ptr<QWidget> probeProfileWindow();
+    widgets::ReportArea& report() { return *Text6; }
+
 private:
+    void openRoute();      // cmdlx
     void load();
     CurveInputs curveInputs() const;
     void curveElements();  // Command1
@@ -51,7 +60,8 @@ private:
     // Kept from the last curve elements run for the single-stake command.
     CurveElements elements_{};
     QString reportFile_;
-    project::OneWindowHost projectHost_{QStringLiteral("lismera"), this, true};
+    frmlx* route_ = nullptr;
+    LismeraProject projectHost_{*this};
     platform::ProjectCommands projects_{platform_, projectHost_, this};
     widgets::ProjectInformation info_{platform_, this};
 };

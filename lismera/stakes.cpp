@@ -87,24 +87,34 @@ std::string stakeRow(const Stake& s)
 std::vector<double> stakeTableChainages(const CurveElements& e)
 {
     std::vector<double> chainages;
+    // Counting the stakes also ends a table whose chainages are so large that
+    // adding ten metres no longer changes them.
+    const auto list = [&chainages](double V) {
+        if (chainages.size() == kMaxStakes)
+            throw common::InputRejected(kTooManyStakes, "");
+        chainages.push_back(V);
+    };
     double V = e.ZH;
     int counter = 1;  // which main point is due: 1 HY (QZ when LS = 0), 2 QZ, 3 YH, 4 HZ
     for (;;) {
-        // Counting the stakes also ends a table whose chainages are so large
-        // that adding ten metres no longer changes them.
-        if (chainages.size() == kMaxStakes)
-            throw common::InputRejected("曲线过长，加桩数超过100000个，请重新拟定！", "");
-        chainages.push_back(V);
+        list(V);
 
         V = 10 * Int(V / 10) + 10;
 
         // A main point due less than ten metres beyond the next whole ten
         // takes that stake's place. The six tests run in order on the current
         // V and counter, so a main point just taken can at once give way to
-        // the next one if that is near it too.
+        // the next one if that is near it too; the one it gives way to is
+        // listed first, so that no main point is lost on a short arc. A point
+        // at the chainage already reached (QZ tested twice on a simple curve,
+        // YH = HZ there) is not listed again.
+        bool onMainPoint = false;
         const auto takeIfNear = [&](double point, bool due) {
             if (due && V - 10 < point && point < V + 10) {
+                if (onMainPoint && point != V)
+                    list(V);
                 V = point;
+                onMainPoint = true;
                 ++counter;
             }
         };

@@ -17,6 +17,7 @@ namespace lismera {
 // anything is written, so that a curve of thousands of kilometres cannot keep
 // the program busy and fill the memory.
 inline constexpr std::size_t kMaxStakes = 100000;
+inline constexpr const char* kTooManyStakes = "曲线过长，加桩数超过100000个，请重新拟定！";
 
 struct Stake {
     double V = 0;   // chainage, m
@@ -38,7 +39,8 @@ std::string stakeRow(const Stake& s);
 
 // Chainages of the stake table from ZH to HZ: every whole ten metres, with
 // the main points HY, QZ, YH and HZ in place of the whole-ten stake before
-// them. InputRejected when the table would hold more than kMaxStakes stakes.
+// them; main points less than ten metres apart are each listed, in order.
+// InputRejected when the table would hold more than kMaxStakes stakes.
 std::vector<double> stakeTableChainages(const CurveElements& e);
 
 // The title, the heading and the rows of the stake table.

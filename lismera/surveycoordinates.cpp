@@ -178,8 +178,15 @@ CoordinateTable coordinateTable(const SurveyedCurve& c)
         rows = {{e.ZH, "ZY"}, {e.QZ, "QZ"}, {e.HZ, "YZ"}};
     else
         rows = {{e.ZH, "ZH"}, {e.HY, "HY"}, {e.QZ, "QZ"}, {e.YH, "YH"}, {e.HZ, "HZ"}};
-    for (double V : stakeTableChainages(e))
-        rows.emplace_back(V, std::string());
+    // Every whole ten metres strictly between the ends, the pegs a surveyor
+    // sets out between the main points; counted from an integer so that no
+    // sum of tens drifts.
+    const double firstTen = std::floor(e.ZH / 10) + 1;
+    for (double n = firstTen; 10 * n < e.HZ; ++n) {
+        if (rows.size() == kMaxStakes)
+            throw common::InputRejected(kTooManyStakes, "");
+        rows.emplace_back(10 * n, std::string());
+    }
     // Main points first among equal chainages, so that they are the ones kept.
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 

@@ -97,9 +97,9 @@ struct CoordinateTable {
     double d = 0;                         // side-stake offset, m
 };
 
-// Every stake of the stake table and the main points, in chainage order; a
-// stake that falls on a main point to the millimetre is listed once, as the
-// main point.
+// Every whole ten metres strictly between ZH and HZ and the main points, in
+// chainage order; a whole ten that falls on a main point to the millimetre is
+// listed once, as the main point. InputRejected beyond kMaxStakes stakes.
 CoordinateTable coordinateTable(const SurveyedCurve& c);
 
 // Foot of the perpendicular from a measured point on the centre line.

@@ -25,6 +25,13 @@ std::string to3(double x) { return numberText(common::roundTo(x, 3)); }
 
 }  // namespace
 
+TransitionShift transitionShift(double R, double LS)
+{
+    // Shift and tangent offset of the clothoid, from its series to the terms shown.
+    return {checked(divide(LS * LS, 24 * R) - divide(power(LS, 4), 2688 * power(R, 3))),
+            checked(LS / 2 - divide(power(LS, 3), 240 * R * R))};
+}
+
 CurveElements curveElements(const CurveInputs& in)
 {
     if (in.alpha == 0 || in.R == 0)
@@ -46,9 +53,9 @@ CurveElements curveElements(const CurveInputs& in)
     e.alpha_r = kPi * alpha_d / 180;
     e.beta0 = divide(LS, 2 * R);
 
-    // Shift and tangent offset of the clothoid, from its series to the terms shown.
-    e.P = checked(divide(LS * LS, 24 * R) - divide(power(LS, 4), 2688 * power(R, 3)));
-    e.Q = checked(LS / 2 - divide(power(LS, 3), 240 * R * R));
+    const TransitionShift shift = transitionShift(R, LS);
+    e.P = shift.P;
+    e.Q = shift.Q;
 
     e.Th = checked((R + e.P) * std::tan(e.alpha_r / 2) + e.Q);
     e.Lh = checked(R * (e.alpha_r - 2 * e.beta0) + 2 * LS);

@@ -44,6 +44,16 @@ struct CurveElements {
     double HZ = 0;               // transition to tangent
 };
 
+// Shift P of the circular arc and tangent offset Q of the transition start
+// for a clothoid of length LS ahead of an arc of radius R, from the series to
+// the terms shown: P = LS²/(24R) − LS⁴/(2688R³), Q = LS/2 − LS³/(240R²).
+// RunFailure when R is 0 or a value cannot be represented.
+struct TransitionShift {
+    double P = 0;  // m
+    double Q = 0;  // m
+};
+TransitionShift transitionShift(double R, double LS);
+
 // The elements of the curve. InputRejected when α or R is 0; RunFailure when a
 // value cannot be represented (an absurdly small radius, say). Negative values
 // are taken as they stand.

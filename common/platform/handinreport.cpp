@@ -126,10 +126,10 @@ QByteArray docxDocument(const HandIn& report)
 
 bool exportReport(Platform& platform, QWidget* parent, const HandIn& report)
 {
-    const auto chosen = platform.dialogs.saveFileChoosingFilter(parent, exportFilter());
+    const auto chosen = platform.dialogs.saveFileOfType(parent, exportFilter());
     if (!chosen)
         return false;
-    const ExportTarget target = exportTarget(chosen->path, chosen->filter);
+    const ExportTarget target = exportTarget(chosen->path, chosen->type);
     const QByteArray bytes = target.format == ExportFormat::Pdf ? pdfDocument(report) : docxDocument(report);
     if (bytes.isEmpty() || !platform.files.replaceWhole(target.path, bytes)) {
         platform.messages.show(parent,

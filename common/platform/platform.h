@@ -57,18 +57,19 @@ public:
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
     // No default extension is added and no question is asked for an existing file.
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter) = 0;
-    // The save dialog that also tells which pair of the filter was chosen (0
-    // for the first); -1 when the dialog does not say.
+    // A save dialog that also says which file type of the filter was chosen
+    // (0 for the first description and pattern pair), for a caller that
+    // completes a name typed without a suffix. By default the first type.
     struct SaveChoice {
         QString path;
-        int filter = -1;
+        int type = 0;
     };
-    virtual std::optional<SaveChoice> saveFileChoosingFilter(QWidget* parent, const QString& filter)
+    virtual std::optional<SaveChoice> saveFileOfType(QWidget* parent, const QString& filter)
     {
         const auto path = saveFile(parent, filter);
         if (!path)
             return std::nullopt;
-        return SaveChoice{*path, -1};
+        return SaveChoice{*path, 0};
     }
     // The same dialogs opening in a folder (empty: where the system chooses).
     virtual std::optional<QString> openFileIn(QWidget* parent, const QString& filter, const QString& folder)

@@ -126,7 +126,7 @@ std::optional<QString> QtPlatform::saveFile(QWidget* parent, const QString& filt
     return path;
 }
 
-std::optional<Dialogs::SaveChoice> QtPlatform::saveFileChoosingFilter(QWidget* parent, const QString& filter)
+std::optional<Dialogs::SaveChoice> QtPlatform::saveFileOfType(QWidget* parent, const QString& filter)
 {
     const QString filters = qtFileFilter(filter);
     QString chosen;
@@ -134,7 +134,8 @@ std::optional<Dialogs::SaveChoice> QtPlatform::saveFileChoosingFilter(QWidget* p
                                                       QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
-    return SaveChoice{path, static_cast<int>(filters.split(QStringLiteral(";;")).indexOf(chosen))};
+    const qsizetype type = filters.split(QStringLiteral(";;")).indexOf(chosen);
+    return SaveChoice{path, type < 0 ? 0 : static_cast<int>(type)};
 }
 
 std::optional<QString> QtPlatform::openFileIn(QWidget* parent, const QString& filter, const QString& folder)

@@ -28,7 +28,7 @@ private:
                 Buttons buttons) override;
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& filter) override;
-    std::optional<SaveChoice> saveFileChoosingFilter(QWidget* parent, const QString& filter) override;
+    std::optional<SaveChoice> saveFileOfType(QWidget* parent, const QString& filter) override;
     std::optional<QString> openFileIn(QWidget* parent, const QString& filter, const QString& folder) override;
     std::optional<QString> saveFileAs(QWidget* parent, const QString& filter, const QString& folder,
                                       const QString& suffix) override;

@@ -22,20 +22,35 @@ bool printEachCopy(Platform& platform, QWidget* parent, const std::function<bool
     return job->end();
 }
 
+namespace {
+
+bool printLines(PrintJob& job, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        if (!job.printLine(line))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 bool printCopies(Platform& platform, QWidget* parent, const QString& text)
 {
     const QStringList lines = text.split(QStringLiteral("\r\n"));
-    return printEachCopy(platform, parent, [&lines](PrintJob& job) {
-        for (const QString& line : lines)
-            if (!job.printLine(line))
-                return false;
-        return true;
-    });
+    return printEachCopy(platform, parent, [&lines](PrintJob& job) { return printLines(job, lines); });
 }
 
 bool printPicture(Platform& platform, QWidget* parent, const drawing::Picture& picture)
 {
     return printEachCopy(platform, parent, [&picture](PrintJob& job) { return job.printPicture(picture); });
+}
+
+bool printReportAndPicture(Platform& platform, QWidget* parent, const QString& text,
+                           const drawing::Picture& picture)
+{
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    return printEachCopy(platform, parent,
+                         [&lines, &picture](PrintJob& job) { return printLines(job, lines) && job.printPicture(picture); });
 }
 
 std::optional<QString> reportFile(Platform& platform, QWidget* parent, QString& remembered)

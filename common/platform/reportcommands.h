@@ -29,6 +29,11 @@ bool printCopies(Platform& platform, QWidget* parent, const QString& text);
 // per copy asked for, each on a page of its own. Like printCopies otherwise.
 bool printPicture(Platform& platform, QWidget* parent, const drawing::Picture& picture);
 
+// The print command of a report with its picture: per copy asked for, the
+// text, then the picture on a page of its own. Like printCopies otherwise.
+bool printReportAndPicture(Platform& platform, QWidget* parent, const QString& text,
+                           const drawing::Picture& picture);
+
 // The report file of a program that asks for it once: the remembered name,
 // or, while none is remembered, the one chosen in the save dialog (with the
 // report file filter), which is then remembered. Nothing when cancelled.

@@ -131,7 +131,7 @@ TEST(NumberText, WritesTheClassicShortForm)
 TEST(NumberText, WithZeroOnlyAddsTheZeroBeforeThePoint)
 {
     const std::pair<double, const char*> cases[] = {
-        {0.5, " 0.5"}, {-0.0625, "-0.0625"}, {0, " 0"}, {12.5, " 12.5"}, {-3, "-3"}, {0.00001, " 1E-05"}};
+        {0.5, " 0.5"}, {-0.0625, "-0.0625"}, {0, " 0"}, {12.5, " 12.5"}, {-3, "-3"}, {0.00001, " 1E-05"}, {-2.5e-7, "-2.5E-07"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(numberTextWithZero(value), text) << value;
 }

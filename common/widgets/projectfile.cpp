@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,7 +28,7 @@ const QString kFormat = QStringLiteral("bridge-calculators-project");
 constexpr int kVersion = 1;
 
 // The kinds of input control a project stores.
-enum class Kind { None, Field, EditableList, FixedList, Option, CheckBox };
+enum class Kind { None, Field, EditableList, FixedList, Option, CheckBox, Table };
 
 // A line edit inside an editable list is the list's own editor, not a field.
 Kind kindOf(const QWidget* w)
@@ -41,6 +43,8 @@ Kind kindOf(const QWidget* w)
         return Kind::Option;
     if (qobject_cast<const QCheckBox*>(w))
         return Kind::CheckBox;
+    if (qobject_cast<const QTableWidget*>(w))
+        return Kind::Table;
     return Kind::None;
 }
 
@@ -74,6 +78,65 @@ bool isResultField(const QWidget* w)
     return e && kindOf(w) == Kind::Field && e->isReadOnly();
 }
 
+// A table the user cannot type into shows results: it is not stored.
+bool isResultTable(const QWidget* w)
+{
+    auto* t = qobject_cast<const QTableWidget*>(w);
+    return t && t->editTriggers() == QAbstractItemView::NoEditTriggers;
+}
+
+// A table as a list of rows, each a list of its cells' texts in column order
+// (an empty cell an empty text).
+QJsonArray tableRows(const QTableWidget* table)
+{
+    QJsonArray rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QJsonArray cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            cells.append(item ? item->text() : QString());
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// The rows as they were typed: as many rows as stored, each cell's text, the
+// cells a row leaves out empty.
+void setTableRows(QTableWidget* table, const QJsonArray& rows)
+{
+    table->clearContents();
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QJsonArray cells = rows.at(r).toArray();
+        for (int c = 0; c < cells.size(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(cells.at(c).toString()));
+    }
+}
+
+// Why a stored value cannot be a table's rows, or nothing.
+std::optional<QString> checkTableRows(const QTableWidget* table, const QString& windowName, const QString& name,
+                                      const QJsonValue& value)
+{
+    const QString wrong = QStringLiteral("窗口“%1”的表格“%2”应为若干行、每行若干文字的列表。").arg(windowName, name);
+    if (!value.isArray())
+        return wrong;
+    const QJsonArray rows = value.toArray();
+    if (rows.size() > kMaxTableRows)
+        return QStringLiteral("窗口“%1”的表格“%2”超过 %3 行。").arg(windowName, name).arg(kMaxTableRows);
+    for (const QJsonValue& row : rows) {
+        if (!row.isArray())
+            return wrong;
+        const QJsonArray cells = row.toArray();
+        if (cells.size() > table->columnCount())
+            return QStringLiteral("窗口“%1”的表格“%2”只有 %3 列。").arg(windowName, name).arg(table->columnCount());
+        for (const QJsonValue& cell : cells)
+            if (!cell.isString())
+                return wrong;
+    }
+    return std::nullopt;
+}
+
 QJsonObject saveWindow(QWidget* window)
 {
     QJsonObject controls;
@@ -91,6 +154,10 @@ QJsonObject saveWindow(QWidget* window)
         case Kind::CheckBox:
             controls[name] = static_cast<QAbstractButton*>(w)->isChecked();
             break;
+        case Kind::Table:
+            if (!isResultTable(w))
+                controls[name] = tableRows(static_cast<QTableWidget*>(w));
+            break;
         case Kind::None:
             break;
         }
@@ -106,6 +173,9 @@ std::optional<QString> checkControl(const Controls& window, const QString& windo
     if (!w)
         return QStringLiteral("窗口“%1”没有输入项“%2”。").arg(windowName, name);
     const Kind kind = kindOf(w);
+    if (kind == Kind::Table)
+        return isResultTable(w) ? std::optional(QStringLiteral("窗口“%1”没有输入项“%2”。").arg(windowName, name))
+                                : checkTableRows(static_cast<QTableWidget*>(w), windowName, name, value);
     const bool wantsBool = kind == Kind::Option || kind == Kind::CheckBox;
     if (wantsBool ? !value.isBool() : !value.isString())
         return QStringLiteral("窗口“%1”的“%2”应为%3。")
@@ -157,6 +227,9 @@ void restoreWindow(QWidget* w, const QJsonObject& controls)
     for (auto it = controls.begin(); it != controls.end(); ++it)
         if (auto* e = qobject_cast<QLineEdit*>(inputControl(window, it.key())); e && !e->isReadOnly())
             e->setText(it->toString());
+    for (auto it = controls.begin(); it != controls.end(); ++it)
+        if (auto* t = qobject_cast<QTableWidget*>(inputControl(window, it.key())); t && !isResultTable(t))
+            setTableRows(t, it->toArray());
 }
 
 // Holds a window's own way of forgetting its results.

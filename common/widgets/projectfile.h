@@ -9,10 +9,12 @@
 //
 // A window's entry holds its input controls: fields and editable lists as
 // their text, fixed lists as the chosen entry's text, option buttons and check
-// boxes as true or false. Result fields (read-only) are not stored: they come
-// from running again. "report" is the report text, or null for a program
-// without one. "info" is the project information (项目信息) of a program that
-// keeps it; a file without it opens with the names empty and today's date.
+// boxes as true or false, a table the user types into as a list of rows, each
+// a list of its cells' texts in column order ([["BP", "100", "200"], ...]).
+// Result fields and tables (read-only) are not stored: they come from running
+// again. "report" is the report text, or null for a program without one.
+// "info" is the project information (项目信息) of a program that keeps it;
+// a file without it opens with the names empty and today's date.
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -31,6 +33,8 @@ class QWidget;
 namespace project {
 
 inline constexpr qint64 kMaxFileSize = 10 * 1024 * 1024;
+// The most rows a stored table may have.
+inline constexpr int kMaxTableRows = 10000;
 
 // What a program offers to its project file: its calculator windows and its report.
 class Host {

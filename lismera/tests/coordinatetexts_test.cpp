@@ -76,6 +76,10 @@ TEST(CoordinateTexts, TheReportOfAPlainCircleWithSideStakes)
         "     桩号         点名 X（北）        Y（东）       切线方位角   右边桩X        右边桩Y",
         "     K0+091.251   ZY   993.868        1993.759      45°30′15″    990.302        1997.264",
         "     K0+099.978   QZ   999.705        2000.243      50°30′15″    995.847        2003.423",
+        // 100 − 91.251 = 8.749 round the arc from ZY: φ = .087489 rad, the
+        // azimuth 45°30′15″ + 5°00′46″, the point ZY + 100·(sin φ, 1 − cos φ)
+        // turned by A1.
+        "     K0+100.000        999.719        2000.260      50°31′01″    995.860        2003.439",
         "     K0+108.704   YZ   1004.955       2007.211      55°30′15″    1000.834       2010.042",
     };
     EXPECT_EQ(coordinateReportLines(c, coordinateTable(c)), expected);
@@ -85,7 +89,7 @@ TEST(CoordinateTexts, TheReportOfAPlainCircleWithSideStakes)
     in.A1 = 45.3015;
     const SurveyedCurve left = placeCurve(curve, curveElements(curve), in);
     const std::vector<std::string> lines = coordinateReportLines(left, coordinateTable(left));
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[4], "     后视方位角＝45°30′15″     左偏α＝ 10° 0′ 0″     R＝ 100     LS＝ 0");
     EXPECT_EQ(lines[6], "     桩号         点名 X（北）        Y（东）       切线方位角");
     EXPECT_EQ(lines[8], "     K0+099.978   QZ   1000.248       1999.710      40°30′15″");
@@ -107,11 +111,11 @@ TEST(CoordinateExport, CsvAndCassBytesOfASmallTable)
         {1130, "", {3355703.2443, 504410.1163, (309 + 50 / 60.0 + 15.2 / 3600) * kDegree},
          SurveyPoint{3355701.3, 504408.5, 0}},
     };
-    EXPECT_EQ(csvFile(table),
+    EXPECT_EQ(csvFile(table, true),
               "\xEF\xBB\xBF"
-              "桩号,X,Y,方位角,左边桩X,左边桩Y\r\n"
-              "K1+121.075,3355697.537,504416.978,309°42′35″,3355695.612,504415.380\r\n"
-              "K1+130.000,3355703.244,504410.116,309°50′15″,3355701.300,504408.500\r\n");
+              "桩号,X,Y,方位角,左边桩X,左边桩Y,点名\r\n"
+              "K1+121.075,3355697.537,504416.978,309°42′35″,3355695.612,504415.380,ZH\r\n"
+              "K1+130.000,3355703.244,504410.116,309°50′15″,3355701.300,504408.500,\r\n");
     const std::string cass = cassFile(table);
     EXPECT_EQ(cass,
               "K1+121.075,,504416.978,3355697.537,0\r\n"
@@ -125,13 +129,19 @@ TEST(CoordinateExport, CsvAndCassBytesOfASmallTable)
     table.d = 0;
     for (CoordinateStake& s : table.stakes)
         s.side.reset();
-    EXPECT_EQ(csvFile(table), "\xEF\xBB\xBF桩号,X,Y,方位角\r\n"
-                              "K1+121.075,3355697.537,504416.978,309°42′35″\r\n"
-                              "K1+130.000,3355703.244,504410.116,309°50′15″\r\n");
+    EXPECT_EQ(csvFile(table, true), "\xEF\xBB\xBF桩号,X,Y,方位角,点名\r\n"
+                              "K1+121.075,3355697.537,504416.978,309°42′35″,ZH\r\n"
+                              "K1+130.000,3355703.244,504410.116,309°50′15″,\r\n");
     table.d = 1;
     table.stakes.resize(1);
     table.stakes[0].side = SurveyPoint{1, 2, 0};
     EXPECT_EQ(cassFile(table), "K1+121.075,,504416.978,3355697.537,0\r\nK1+121.075R,,2.000,1.000,0\r\n");
+
+    // With the profile's design elevations: H on the stake and, the same, on its side stake.
+    const std::vector<double> H{425.6554};
+    EXPECT_EQ(cassFile(table, &H), "K1+121.075,,504416.978,3355697.537,425.655\r\nK1+121.075R,,2.000,1.000,425.655\r\n");
+    EXPECT_EQ(csvFile(table, true, &H), "\xEF\xBB\xBF桩号,X,Y,方位角,右边桩X,右边桩Y,点名,设计高程\r\n"
+                                        "K1+121.075,3355697.537,504416.978,309°42′35″,1.000,2.000,ZH,425.655\r\n");
 }
 
 TEST(CoordinateExport, TheFileKindFollowsTheExtension)
@@ -142,4 +152,18 @@ TEST(CoordinateExport, TheFileKindFollowsTheExtension)
     EXPECT_EQ(exportKind("jd3"), ExportKind::Unknown);
     EXPECT_EQ(exportKind("jd3.csv.txt"), ExportKind::Unknown);
     EXPECT_EQ(exportKind(".dat"), ExportKind::Cass);
+
+    // A name without a suffix gets the chosen type's; a dot in a folder's
+    // name is no suffix; a name with any suffix is kept.
+    const struct {
+        const char* name;
+        int type;
+        const char* file;
+    } cases[] = {
+        {"/tmp/jd3", 0, "/tmp/jd3.csv"},     {"/tmp/jd3", 1, "/tmp/jd3.dat"},
+        {"/tmp/v1.2/jd3", 1, "/tmp/v1.2/jd3.dat"}, {"/tmp/jd3.txt", 0, "/tmp/jd3.txt"},
+        {"/tmp/jd3.DAT", 0, "/tmp/jd3.DAT"},      {"/tmp/jd3", 2, "/tmp/jd3.xlsx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withExportSuffix(c.name, c.type), c.file) << c.name << ' ' << c.type;
 }

@@ -32,6 +32,16 @@ drawing::Point labelled(const drawing::Picture& p, const std::string& name)
     return {};
 }
 
+// The markers in the order drawn: JD, ZH, HY, QZ, YH, HZ.
+std::vector<drawing::Point> markers(const drawing::Picture& p)
+{
+    std::vector<drawing::Point> points;
+    for (const drawing::Primitive& item : p.layers.at(0).items)
+        if (item.kind == drawing::Kind::Marker)
+            points.push_back(item.points.at(0));
+    return points;
+}
+
 }  // namespace
 
 // The main points by the geometry of the curve, not by the stake offsets:
@@ -125,19 +135,63 @@ TEST(CurvePlan, SurveyPlanIsTheLocalPlanLaidOffFromZH)
     EXPECT_TRUE(plan.surveyAxes);
     const double A1 = common::kPi / 4;
     const double a = e.alpha_r;
-    const drawing::Point zh = labelled(plan, "ZH");
-    const drawing::Point hz = labelled(plan, "HZ");
+    const std::vector<drawing::Point> marked = markers(plan);
+    ASSERT_EQ(marked.size(), 6u);
+    const drawing::Point zh = marked[1];
+    const drawing::Point hz = marked[5];
     // The survey azimuth is worked out with the full π, the elements with 3.1415926.
     EXPECT_NEAR(zh.x, 5000 - e.Th * std::cos(A1), 2e-4);
     EXPECT_NEAR(zh.y, 3000 - e.Th * std::sin(A1), 2e-4);
     EXPECT_NEAR(hz.x, 5000 + e.Th * std::cos(A1 + a), 2e-4);
     EXPECT_NEAR(hz.y, 3000 + e.Th * std::sin(A1 + a), 2e-4);
     const drawing::Picture local = curvePlan(e);
-    for (const char* name : {"HY", "QZ", "YH"}) {
-        SCOPED_TRACE(name);
-        const drawing::Point l = labelled(local, name);
-        const drawing::Point s = labelled(plan, name);
+    for (std::size_t i : {2, 3, 4}) {
+        SCOPED_TRACE(i);
+        const drawing::Point l = markers(local).at(i);
+        const drawing::Point s = marked[i];
         EXPECT_NEAR(s.x, zh.x + l.x * std::cos(A1) - l.y * std::sin(A1), 3e-4);
         EXPECT_NEAR(s.y, zh.y + l.x * std::sin(A1) + l.y * std::cos(A1), 3e-4);
+    }
+}
+
+// The labels of the north-up plan stand clear of the curve, on its outside,
+// and a north arrow points up the page (+X).
+TEST(CurvePlan, SurveyPlanLabelsStandOutsideTheCurveAndNorthIsMarked)
+{
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        const CurveInputs curve{1000, 30, 300, 60};
+        const SurveyedCurve c = placeCurve(curve, curveElements(curve), readSurveyInputs("5000", "3000", "45", right, ""));
+        const drawing::Picture plan = surveyPlan(c);
+        std::vector<drawing::Point> line;
+        for (const drawing::Primitive& item : plan.layers.at(0).items)
+            if (item.kind == drawing::Kind::Polyline && item.bold)
+                line = item.points;
+        ASSERT_FALSE(line.empty());
+        // The centre of the arc: R + P square to the back tangent from the
+        // point Q along it from ZH, to the right for a right turn.
+        const double A1 = common::kPi / 4, k = right ? 1 : -1;
+        const drawing::Point zh = markers(plan).at(1);
+        const drawing::Point centre{zh.x + c.e.Q * std::cos(A1) - k * (300 + c.e.P) * std::sin(A1),
+                                    zh.y + c.e.Q * std::sin(A1) + k * (300 + c.e.P) * std::cos(A1)};
+        const double tick = c.e.Lh / 80;
+        for (const char* name : {"ZH", "HY", "QZ", "YH", "HZ"}) {
+            SCOPED_TRACE(name);
+            const drawing::Point at = labelled(plan, name);
+            double nearest = 1e300;
+            for (const drawing::Point& q : line)
+                nearest = std::min(nearest, std::hypot(at.x - q.x, at.y - q.y));
+            EXPECT_GT(nearest, 3 * tick);
+            EXPECT_GT(std::hypot(at.x - centre.x, at.y - centre.y), 300 + 3 * tick);
+        }
+        int arrows = 0;
+        for (const drawing::Primitive& item : plan.layers.at(0).items)
+            if (item.kind == drawing::Kind::Arrow) {
+                ++arrows;
+                EXPECT_GT(item.points[1].x, item.points[0].x);
+                EXPECT_EQ(item.points[1].y, item.points[0].y);
+            }
+        EXPECT_EQ(arrows, 1);
+        labelled(plan, "北");
     }
 }

@@ -84,26 +84,33 @@ TEST_F(StakesOnTransitionCurve, TheTableStepsThroughWholeTensAndTheMainPoints)
     EXPECT_EQ(stakeTableChainages(e), expected);
 }
 
-TEST(StakeTable, MainPointsReplaceTheWholeTenBeforeThem)
+TEST(StakeTable, MainPointsReplaceTheWholeTenBeforeThemAndNoneIsLost)
 {
     const struct {
         const char* name;
         CurveElements e;
         std::vector<double> stakes;
     } cases[] = {
+        // ZH 1003, QZ 1047, HZ 1091 with LS = 0: ten stakes, QZ in place of
+        // 1040, HZ in place of 1090.
         {"simple curve: QZ takes 1040's place, HZ 1090's",
          mainPoints(0, 1003, 1003, 1047, 1091, 1091),
          {1003, 1010, 1020, 1030, 1047, 1050, 1060, 1070, 1080, 1091}},
         // At 1010, QZ (1008) is taken, and YH (1013) lies within ten metres of
-        // it, so YH takes its place in the same step.
-        {"short simple curve: YH follows QZ at once", mainPoints(0, 1003, 1003, 1008, 1013, 1013),
-         {1003, 1013}},
-        // At 90, HY is taken, then QZ near HY, then YH near QZ.
-        {"short transition curve: HY and QZ give way to YH",
-         mainPoints(20, 72.341, 92.341, 99.795, 107.248, 127.248), {72.341, 80, 107.248, 110, 127.248}},
+        // it: QZ is listed, then YH takes the step.
+        {"short simple curve: QZ is listed before YH", mainPoints(0, 1003, 1003, 1008, 1013, 1013),
+         {1003, 1008, 1013}},
+        // JD 100, α 20°, R 100, LS 20: at 90, HY is taken, then QZ near HY,
+        // then YH near QZ; each is listed before the next moves the stake on.
+        {"short transition curve: HY and QZ are listed before YH",
+         mainPoints(20, 72.341, 92.341, 99.795, 107.248, 127.248),
+         {72.341, 80, 92.341, 99.795, 107.248, 110, 127.248}},
         {"main points on whole tens are listed once", mainPoints(10, 1000, 1010, 1030, 1050, 1060),
          everyTen(1000, 1060)},
         {"no arc between the transitions", mainPoints(20, 1000, 1020, 1020, 1020, 1040), everyTen(1000, 1040)},
+        // Every main point within ten metres of the one before: all in one step.
+        {"all main points in one step", mainPoints(2, 1001, 1003, 1005, 1007, 1009),
+         {1001, 1003, 1005, 1007, 1009}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(stakeTableChainages(c.e), c.stakes) << c.name;

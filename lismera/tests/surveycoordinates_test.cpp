@@ -163,31 +163,42 @@ TEST(SurveyedCurve, AzimuthsCarryOnAcrossNorth)
     EXPECT_NEAR(left.HZ.Y, -left.e.Th * std::sin(1 * kDegree), 1e-5);
 }
 
-TEST(SurveyedCurve, ThePlainCircleListsEachMainPointOnceAndTheTableKeepsEveryMainPoint)
+TEST(SurveyedCurve, ThePlainCircleNamesItsThreeMainPoints)
 {
     // A circle: ZH = HY and YH = HZ, named ZY, QZ, YZ.
     const CoordinateTable circle = coordinateTable(placed({100, 10, 100, 0}, 1000, 2000, 45.3015, 1));
-    ASSERT_EQ(circle.stakes.size(), 3u);
+    // ZY 91.251, QZ 99.978, YZ 108.704, and the whole ten 100 between QZ and YZ.
+    ASSERT_EQ(circle.stakes.size(), 4u);
     EXPECT_EQ(circle.stakes[0].name, "ZY");
     EXPECT_EQ(circle.stakes[1].name, "QZ");
-    EXPECT_EQ(circle.stakes[2].name, "YZ");
+    EXPECT_EQ(circle.stakes[2].name, "");
+    EXPECT_EQ(circle.stakes[2].K, 100);
+    EXPECT_EQ(circle.stakes[3].name, "YZ");
+}
 
-    // A short arc between long transitions: the stake table passes over HY
-    // and QZ (each within ten metres of the next), the coordinate table has them.
-    const SurveyedCurve c = placed({1000, 20, 100, 30}, 0, 0, 90, 1);
-    std::vector<std::string> names;
-    double last = -1e9;
-    std::size_t whole = 0;
-    for (const CoordinateStake& s : coordinateTable(c).stakes) {
-        EXPECT_GT(s.K, last);
-        last = s.K;
-        if (!s.name.empty())
-            names.push_back(s.name);
-        else
-            ++whole;
+TEST(SurveyedCurve, TheCoordinateTableHasEveryWholeTenAndEveryMainPointOnce)
+{
+    // JD 100, α 20°, R 100, LS 20: ZH 72.341, HY 92.341, QZ 99.795, YH 107.248,
+    // HZ 127.248, each just after a whole ten. The stake table lets HY, QZ and
+    // YH take the places of 90, 100 and 120; the surveyor needs those pegs too.
+    const SurveyedCurve c = placed({100, 20, 100, 20}, 0, 0, 90, 1);
+    const std::vector<std::pair<double, std::string>> expected{
+        {72.341, "ZH"}, {80, ""}, {90, ""}, {92.341, "HY"}, {99.795, "QZ"}, {100, ""},
+        {107.248, "YH"}, {110, ""}, {120, ""}, {127.248, "HZ"},
+    };
+    const CoordinateTable table = coordinateTable(c);
+    ASSERT_EQ(table.stakes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(table.stakes[i].K, expected[i].first, 0.0005) << i;
+        EXPECT_EQ(table.stakes[i].name, expected[i].second) << i;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"ZH", "HY", "QZ", "YH", "HZ"}));
-    EXPECT_EQ(whole, stakeTableChainages(c.e).size() - 3);  // the table holds ZH, YH and HZ
+
+    // A main point on a whole ten is listed once, by its name: JD 1030 with
+    // T = 1030 − 1000 puts ZH on 1000 exactly.
+    const SurveyedCurve onTen = placed({1000 + curveElements({1000, 30, 500, 100}).Th, 30, 500, 100}, 0, 0, 0, 1);
+    const CoordinateTable t = coordinateTable(onTen);
+    EXPECT_EQ(t.stakes[0].name, "ZH");
+    EXPECT_NEAR(t.stakes[1].K, 1010, 1e-9);
 }
 
 TEST(SurveyedCurve, EveryStakeAndSideStakeReversesToItsChainageAndOffset)

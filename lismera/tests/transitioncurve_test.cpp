@@ -192,7 +192,13 @@ TEST(CurveReport, FullReportOfAShortCurve)
         "      72.341       0           0         0° 0′ 0″",
         "      80           7.659       .037      0° 16′ 48.2″",
         // At the 90 stake HY is due and taken, QZ lies within ten metres of
-        // it and YH within ten metres of QZ, so YH takes that stake's place.
+        // it and YH within ten metres of QZ: HY and QZ are listed, YH takes
+        // that stake's place. HY on the arc at φ = β0 = .1:
+        //   X = Q + 100·sin .1 = 9.99667 + 9.98334 = 19.980, Y = P + 100·(1 − cos .1) = .16661 + .49958 = .666
+        // QZ at φ = α/2 = 10°: X = 9.99667 + 17.36482 = 27.361, Y = .16661 + 1.51922 = 1.686,
+        //   Pj = atan(1.68583/27.36149) = 3.52571° = 3° 31′ 32.6″
+        "      92.341       19.98       .666      1° 54′ 34.9″",
+        "      99.795       27.361      1.686     3° 31′ 32.6″",
         // YH on the transition at s = LS: X = 20 − 20³/(40·100²) = 19.98, Y = 20²/600 − ... = .666
         "      107.248      19.98       .666      1° 54′ 34.9″",
         "      110          17.238      .427      1° 25′ 13.2″",

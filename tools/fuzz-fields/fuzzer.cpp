@@ -235,18 +235,40 @@ void Fuzzer::startProgram()
             }
     }
 
+    // A button of the start window that names a window opens that calculator
+    // (Lismera's route window).
+    QMap<QString, QPushButton*> openerButtons;
+    openerButtons_.clear();
+    for (QPushButton* b : main_->findChildren<QPushButton*>()) {
+        const QString name = b->property("window").toString();
+        if (name.isEmpty() || !b->isVisible() || !b->isEnabled())
+            continue;
+        act(QStringLiteral("click ") + nameIn(main_, b), [b] { b->click(); });
+        settle();
+        openerButtons[name] = b;
+        openerButtons_.insert(b);
+    }
+
     targets_.clear();
     for (QWidget* w : scenario::programWindows()) {
         if (!options_.window.isEmpty() && w->objectName() != options_.window)
             continue;
-        if (inputs(w).isEmpty() || (runCommands(w).isEmpty() && buttonCommands(w).isEmpty()))
+        if (inputs(w).isEmpty() || (runCommands(w).isEmpty() && runButtons(w).isEmpty()))
             continue;
-        Target t{w->objectName(), w, openers.value(w->objectName()), rules_.find(name_, w->objectName()), {}};
+        Target t{w->objectName(), w, openers.value(w->objectName()), openerButtons.value(w->objectName()),
+                 rules_.find(name_, w->objectName()), {}};
         for (QWidget* f : inputs(w))
             t.startTexts[f->objectName()] = *shownText(f);
         targets_ << t;
     }
     watchdog_.disarm();
+}
+
+QList<QPushButton*> Fuzzer::runButtons(QWidget* w) const
+{
+    QList<QPushButton*> buttons = buttonCommands(w);
+    buttons.removeIf([this](QPushButton* b) { return openerButtons_.contains(b); });
+    return buttons;
 }
 
 QList<QAction*> Fuzzer::runCommands(QWidget* w) const
@@ -264,6 +286,9 @@ bool Fuzzer::ensureShown(Target& t)
         if (t.opener) {
             QAction* opener = t.opener;
             act(QStringLiteral("menu ") + nameIn(main_, opener), [opener] { opener->trigger(); });
+        } else if (t.openerButton) {
+            QPushButton* opener = t.openerButton;
+            act(QStringLiteral("click ") + nameIn(main_, opener), [opener] { opener->click(); });
         } else {
             t.window->show();
         }
@@ -354,7 +379,7 @@ void Fuzzer::describe()
             std::printf("# check box %s %s\n", qPrintable(b->objectName()), qPrintable(b->text()));
         for (QAction* a : runCommands(w))
             std::printf("# command menu %s %s\n", qPrintable(a->objectName()), qPrintable(captionOf(a)));
-        for (QPushButton* b : buttonCommands(w))
+        for (QPushButton* b : runButtons(w))
             std::printf("# command button %s %s\n", qPrintable(b->objectName()), qPrintable(b->text()));
         for (QLineEdit* e : w->findChildren<QLineEdit*>())
             if (e->isReadOnly())
@@ -457,7 +482,7 @@ Fault Fuzzer::runCase(Target& t, long number, Tally& tally)
 
     // One run command, chosen at random.
     const QList<QAction*> actions = runCommands(w);
-    const QList<QPushButton*> buttons = buttonCommands(w);
+    const QList<QPushButton*> buttons = runButtons(w);
     const int choice = std::uniform_int_distribution<int>(0, static_cast<int>(actions.size() + buttons.size()) - 1)(rng);
 
     // What the run changes in every report area and list.

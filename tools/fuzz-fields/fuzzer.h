@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,7 @@ private:
         QString name;
         QPointer<QWidget> window;
         QPointer<QAction> opener;           // the start window's menu item that shows it
+        QPointer<QPushButton> openerButton; // or its button that does (property "window")
         const WindowRules* rules = nullptr;
         QMap<QString, QString> startTexts;  // each input's text when the program started
     };
@@ -69,6 +71,7 @@ private:
     void startProgram();
     void settle();
     // The window's menu items that run something, without those that open windows.
+    QList<QPushButton*> runButtons(QWidget* w) const;
     QList<QAction*> runCommands(QWidget* w) const;
     bool ensureShown(Target& t);
     Fault checkRules(const Target& t) const;
@@ -91,6 +94,7 @@ private:
     QPointer<QWidget> main_;
     QList<Target> targets_;
     QSet<QAction*> openerActions_;
+    QSet<QPushButton*> openerButtons_;
     QList<QPair<QString, QString>> shown_;  // (title, text) of the messages of the case
     QStringList answers_;                   // answers given during the current command
     QStringList caseScript_;                // the case as scenario commands

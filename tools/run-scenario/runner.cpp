@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTest>
@@ -65,6 +66,23 @@ std::optional<QStringList> listEntries(QObject* c)
         return std::nullopt;
     }
     return entries;
+}
+
+// The rows of a table, each as its cells' texts separated by a tab written
+// \t (a cell's own backslashes, breaks and tabs escaped as scenario files
+// write them); an empty cell is an empty text.
+QStringList tableRows(const QTableWidget* table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            cells << scenarioText(item ? item->text() : QString());
+        }
+        rows << cells.join(QStringLiteral("\\t"));
+    }
+    return rows;
 }
 
 }  // namespace
@@ -178,8 +196,8 @@ void Runner::command(const QString& line)
     const bool needsProgram = verb == u"menu" || verb == u"click" || verb == u"toolbar" || verb == u"set" ||
                               verb == u"pick" || verb == u"show" || verb == u"font" || verb == u"text" ||
                               verb == u"items" || verb == u"tip" || verb == u"windows" || verb == u"focus" ||
-                              verb == u"key" || verb == u"scene" || verb == u"picture" ||
-                              verb == u"close";
+                              verb == u"key" || verb == u"scene" || verb == u"picture" || verb == u"cell" ||
+                              verb == u"rows" || verb == u"close";
     if (needsProgram && !started_)
         out_.error(QStringLiteral("no program started"));
 
@@ -211,6 +229,10 @@ void Runner::command(const QString& line)
         set(word, expand(tail));
     } else if (verb == u"pick") {
         pick(word, expand(tail));
+    } else if (verb == u"cell") {
+        cell(word, tail);
+    } else if (verb == u"rows") {
+        rows(word, tail);
     } else if (verb == u"answer" && (rest == u"yes" || rest == u"no")) {
         platform_.queueYesNo(rest == u"yes");
     } else if (verb == u"answer" && rest == u"default") {
@@ -464,10 +486,12 @@ void Runner::text(const QString& qualified)
     QStringList lines;
     if (auto* p = qobject_cast<QPlainTextEdit*>(c)) {
         lines = textLines(boxText(p));
+    } else if (auto* table = qobject_cast<QTableWidget*>(c)) {
+        lines = tableRows(table);
     } else if (const auto entries = listEntries(c)) {
         lines = *entries;
     } else {
-        out_.error(qualified + QStringLiteral(" is neither a multi-line text box nor a list"));
+        out_.error(qualified + QStringLiteral(" is neither a multi-line text box, a list nor a table"));
     }
     printLines(qualified + u' ', lines);
 }
@@ -527,6 +551,53 @@ void Runner::pick(const QString& qualified, const QString& value)
     } else {
         out_.error(qualified + QStringLiteral(" is not a list"));
     }
+}
+
+// A table the user may type into: its cell at ROW, COLUMN (from 1) gets TEXT
+// as if typed there. A row past the end adds rows up to it, as a user adds
+// them before typing; a column past the last is an error.
+void Runner::cell(const QString& qualified, const QString& rest)
+{
+    auto* table = qobject_cast<QTableWidget*>(control(qualified));
+    if (!table)
+        out_.error(qualified + QStringLiteral(" is not a table"));
+    requireUsable(table, qualified);
+    if (table->editTriggers() == QAbstractItemView::NoEditTriggers)
+        out_.error(qualified + QStringLiteral(" is read-only"));
+    const QStringList parts = rest.split(u' ');
+    bool rowOk = false, columnOk = false;
+    const int row = parts.value(0).toInt(&rowOk);
+    const int column = parts.value(1).toInt(&columnOk);
+    if (parts.size() < 2 || !rowOk || !columnOk || row < 1 || column < 1)
+        out_.error(QStringLiteral("cell takes a table, a row and a column from 1, and the text"));
+    if (column > table->columnCount())
+        out_.error(qualified + QStringLiteral(" has no column ") + QString::number(column));
+    const QString value = expand(rest.section(u' ', 2));
+    if (row > table->rowCount())
+        table->setRowCount(row);
+    if (QTableWidgetItem* item = table->item(row - 1, column - 1)) {
+        if (!(item->flags() & Qt::ItemIsEditable))
+            out_.error(qualified + QStringLiteral(" cell is read-only"));
+        item->setText(value);
+    } else {
+        table->setItem(row - 1, column - 1, new QTableWidgetItem(value));
+    }
+}
+
+// A table gets N rows: rows past N are deleted, new ones are empty.
+void Runner::rows(const QString& qualified, const QString& count)
+{
+    auto* table = qobject_cast<QTableWidget*>(control(qualified));
+    if (!table)
+        out_.error(qualified + QStringLiteral(" is not a table"));
+    requireUsable(table, qualified);
+    if (table->editTriggers() == QAbstractItemView::NoEditTriggers)
+        out_.error(qualified + QStringLiteral(" is read-only"));
+    bool ok = false;
+    const int n = count.toInt(&ok);
+    if (!ok || n < 0)
+        out_.error(QStringLiteral("rows takes a table and a number of rows"));
+    table->setRowCount(n);
 }
 
 void Runner::click(const QString& qualified)

@@ -53,6 +53,8 @@ private:
     void items(const QString& qualified);
     void set(const QString& qualified, const QString& value);
     void pick(const QString& qualified, const QString& value);
+    void cell(const QString& qualified, const QString& rest);
+    void rows(const QString& qualified, const QString& count);
     void click(const QString& qualified);
     void focus(const QString& qualified);
     void key(const QString& windowName, const QString& keys);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -61,6 +62,16 @@ std::map<QString, QString> snapshot()
                 continue;  // Vardex's clock, which its timer keeps current
             if (auto* box = qobject_cast<QPlainTextEdit*>(w); box && !box->isReadOnly())
                 seen[key] = box->toPlainText();
+            if (auto* table = qobject_cast<QTableWidget*>(w); table && !w->objectName().isEmpty()) {
+                QStringList rows;
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < table->columnCount(); ++c)
+                        cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+                    rows << cells.join(u'|');
+                }
+                seen[key] = rows.join(u'/');
+            }
             if (!isInput(w))
                 continue;
             if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -103,6 +114,15 @@ void fillEverything()
         for (auto* e : window->findChildren<QLineEdit*>())
             if (isInput(e) && !e->isReadOnly() && e->isEnabled())
                 e->setText(QStringLiteral("%1.25").arg(++n));
+        // Tables get three rows, the middle one with its last cells left empty.
+        for (auto* table : window->findChildren<QTableWidget*>()) {
+            if (table->objectName().isEmpty() || table->editTriggers() == QAbstractItemView::NoEditTriggers)
+                continue;
+            table->setRowCount(3);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < (r == 1 ? 1 : table->columnCount()); ++c)
+                    table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1.75").arg(++n)));
+        }
     }
     Program::settle();
 }

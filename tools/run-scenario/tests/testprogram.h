@@ -55,6 +55,10 @@ public:
         for (QAction* a : main_->findChildren<QAction*>())
             if (!a->property("window").toString().isEmpty() && a->isEnabled())
                 a->trigger();
+        // A program without a menu opens its other windows with buttons.
+        for (QAbstractButton* b : main_->findChildren<QAbstractButton*>())
+            if (!b->property("window").toString().isEmpty() && b->isEnabled())
+                b->click();
         settle();
     }
 
