@@ -88,15 +88,24 @@ std::vector<std::string> coordinateReportLines(const SurveyedCurve& c, const Coo
         heads += "   " + sideName(table.d) + "边桩X        " + sideName(table.d) + "边桩Y";
     lines.push_back(heads);
 
+    const std::vector<std::string> rows = stakeRows(table, 5);
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    return lines;
+}
+
+std::vector<std::string> stakeRows(const CoordinateTable& table, std::size_t nameWidth)
+{
+    std::vector<std::string> lines;
+    lines.reserve(table.stakes.size());
     for (const CoordinateStake& s : table.stakes) {
-        std::string row = "     " + tableCell(chainageText(s.K), 13) + tableCell(s.name, 5) +
+        std::string row = "     " + tableCell(chainageText(s.K), 13) + tableCell(s.name, nameWidth) +
                           tableCell(metresText(s.centre.X), 15) + tableCell(metresText(s.centre.Y), 14);
         if (s.side)
             row += tableCell(azimuthText(s.centre.azimuth), 13) + tableCell(metresText(s.side->X), 15) +
                    metresText(s.side->Y);
         else
             row += azimuthText(s.centre.azimuth);
-        lines.push_back(row);
+        lines.push_back(std::move(row));
     }
     return lines;
 }

@@ -26,6 +26,10 @@ std::string metresText(double x);
 // when there is an offset.
 std::vector<std::string> coordinateReportLines(const SurveyedCurve& c, const CoordinateTable& table);
 
+// One row per stake: chainage, main point in a column nameWidth characters
+// wide, X, Y, tangent azimuth, and the side stake's X and Y when it has one.
+std::vector<std::string> stakeRows(const CoordinateTable& table, std::size_t nameWidth);
+
 // The point measured and the chainage and offset of its foot, as one line.
 std::string reverseReportLine(const MeasuredPoint& p, const Foot& foot);
 

@@ -35,18 +35,6 @@ bool wellFormed(double packed)
     return a.M < 60 && cleanSeconds(a.S) < 60;
 }
 
-// (P − C)·t and (P − C)·n for the point C on the centre line with tangent t
-// and right-hand normal n: how far ahead of C and how far to the right of it P lies.
-double ahead(const SurveyPoint& c, const MeasuredPoint& p)
-{
-    return (p.X - c.X) * std::cos(c.azimuth) + (p.Y - c.Y) * std::sin(c.azimuth);
-}
-
-double toTheRight(const SurveyPoint& c, const MeasuredPoint& p)
-{
-    return -(p.X - c.X) * std::sin(c.azimuth) + (p.Y - c.Y) * std::cos(c.azimuth);
-}
-
 // A point whose foot lies this little beyond the end of the range (rounding
 // of the coordinates) has its foot at the end.
 constexpr double kEndTolerance = 1e-6;  // m
@@ -57,6 +45,34 @@ constexpr double kSearchTurn = 0.01;  // rad
 constexpr double kMostSearchSteps = 100000;
 
 }  // namespace
+
+// (P − C)·t and (P − C)·n for the point C on the centre line with tangent t
+// and right-hand normal n.
+double ahead(const SurveyPoint& c, const MeasuredPoint& p)
+{
+    return (p.X - c.X) * std::cos(c.azimuth) + (p.Y - c.Y) * std::sin(c.azimuth);
+}
+
+double toTheRight(const SurveyPoint& c, const MeasuredPoint& p)
+{
+    return -(p.X - c.X) * std::sin(c.azimuth) + (p.Y - c.Y) * std::cos(c.azimuth);
+}
+
+std::optional<Foot> nearestFoot(const std::vector<double>& feet, const std::function<SurveyPoint(double)>& pointAt,
+                                const MeasuredPoint& p)
+{
+    std::optional<Foot> nearest;
+    double nearestDistance = 0;
+    for (double k : feet) {
+        const SurveyPoint q = pointAt(k);
+        const double distance = std::hypot(p.X - q.X, p.Y - q.Y);
+        if (!nearest || distance < nearestDistance) {
+            nearest = Foot{k, checked(toTheRight(q, p))};
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
 
 SurveyInputs readSurveyInputs(std::string_view XJD, std::string_view YJD, std::string_view A1, bool rightTurn,
                               std::string_view d)
@@ -254,17 +270,7 @@ std::optional<Foot> footOf(const SurveyedCurve& c, const MeasuredPoint& p)
         feet.push_back(lo + (hi - lo) / 2);
     }
 
-    std::optional<Foot> nearest;
-    double nearestDistance = 0;
-    for (double k : feet) {
-        const SurveyPoint q = pointAt(c, k);
-        const double distance = std::hypot(p.X - q.X, p.Y - q.Y);
-        if (!nearest || distance < nearestDistance) {
-            nearest = Foot{k, checked(toTheRight(q, p))};
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    return nearestFoot(feet, [&c](double k) { return pointAt(c, k); }, p);
 }
 
 }  // namespace lismera

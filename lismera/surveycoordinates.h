@@ -10,6 +10,7 @@
 // A stake up to QZ is laid off from ZH in the tangent frame there (x along
 // A1, y to the inside of the curve); one beyond QZ from HZ, the same way back.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,16 @@ struct Foot {
     double K = 0;       // chainage, m
     double offset = 0;  // m, positive to the right of the direction of travel
 };
+
+// How far ahead of the centre-line point c (along its tangent) and how far
+// to the right of it the point p lies, m.
+double ahead(const SurveyPoint& c, const MeasuredPoint& p);
+double toTheRight(const SurveyPoint& c, const MeasuredPoint& p);
+
+// Of the feet at these chainages on the line that pointAt describes, the one
+// nearest to p, with p's offset from it; nothing when there are none.
+std::optional<Foot> nearestFoot(const std::vector<double>& feet, const std::function<SurveyPoint(double)>& pointAt,
+                                const MeasuredPoint& p);
 
 // The foot from (X, Y) on the curve, on the back tangent up to T before ZH or
 // on the forward tangent up to T after HZ; the nearest one where there are

@@ -69,6 +69,8 @@ frmlx::frmlx(QWidget* parent, platform::Platform& platform) : QWidget(parent, Qt
     grdjd->setToolTip(QStringLiteral("X为北、Y为东，单位为米；交点填半径R及前后缓和曲线长Ls1、Ls2（均为0即单圆曲线）；"
                                      "可从电子表格复制若干行后按Ctrl+V粘贴"));
     grdjd->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Room for survey coordinates to the millimetre in X and Y.
+    grdjd->setMinimumWidth(600);
     pointsLayout->addWidget(grdjd);
     auto* rowButtons = new QHBoxLayout;
     const struct {

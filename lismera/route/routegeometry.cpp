@@ -60,16 +60,6 @@ SurveyPoint along(const SurveyPoint& from, double s)
             from.azimuth};
 }
 
-// How far ahead of the centre-line point c, and how far to its right, p lies.
-double ahead(const SurveyPoint& c, const MeasuredPoint& p)
-{
-    return (p.X - c.X) * std::cos(c.azimuth) + (p.Y - c.Y) * std::sin(c.azimuth);
-}
-double toTheRight(const SurveyPoint& c, const MeasuredPoint& p)
-{
-    return -(p.X - c.X) * std::sin(c.azimuth) + (p.Y - c.Y) * std::cos(c.azimuth);
-}
-
 // One half of a curve as the coordinate frame places a symmetric curve: the
 // elements of that half's transition, the tangents and their ends.
 SurveyedCurve half(const RouteCurve& c, double Ls, double P, double Q, double beta)
@@ -367,17 +357,7 @@ std::optional<Foot> routeFoot(const Route& r, const MeasuredPoint& p)
         }
     }
 
-    std::optional<Foot> nearest;
-    double nearestDistance = 0;
-    for (double K : feet) {
-        const SurveyPoint q = routePointAt(r, K);
-        const double distance = std::hypot(p.X - q.X, p.Y - q.Y);
-        if (!nearest || distance < nearestDistance) {
-            nearest = Foot{K, checked(toTheRight(q, p))};
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    return nearestFoot(feet, [&r](double K) { return routePointAt(r, K); }, p);
 }
 
 }  // namespace lismera::route

@@ -81,16 +81,9 @@ std::vector<std::string> stakeTableLines(const CoordinateTable& t, double interv
     if (sides)
         heads += "   " + side + "边桩X        " + side + "边桩Y";
     lines.push_back(heads);
-    for (const CoordinateStake& s : t.stakes) {
-        std::string row = "     " + tableCell(chainageText(s.K), 13) + tableCell(s.name, 9) +
-                          tableCell(metresText(s.centre.X), 15) + tableCell(metresText(s.centre.Y), 14);
-        if (s.side)
-            row += tableCell(azimuthText(s.centre.azimuth), 13) + tableCell(metresText(s.side->X), 15) +
-                   metresText(s.side->Y);
-        else
-            row += azimuthText(s.centre.azimuth);
-        lines.push_back(row);
-    }
+    // Main points named with their JD number, two where curves touch (YZ2/ZH3).
+    const std::vector<std::string> rows = stakeRows(t, 9);
+    lines.insert(lines.end(), rows.begin(), rows.end());
     return lines;
 }
 

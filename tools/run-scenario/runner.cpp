@@ -553,10 +553,8 @@ void Runner::pick(const QString& qualified, const QString& value)
     }
 }
 
-// A table the user may type into: its cell at ROW, COLUMN (from 1) gets TEXT
-// as if typed there. A row past the end adds rows up to it, as a user adds
-// them before typing; a column past the last is an error.
-void Runner::cell(const QString& qualified, const QString& rest)
+// A table a user could type into now, or an error.
+QTableWidget* Runner::typedTable(const QString& qualified)
 {
     auto* table = qobject_cast<QTableWidget*>(control(qualified));
     if (!table)
@@ -564,6 +562,15 @@ void Runner::cell(const QString& qualified, const QString& rest)
     requireUsable(table, qualified);
     if (table->editTriggers() == QAbstractItemView::NoEditTriggers)
         out_.error(qualified + QStringLiteral(" is read-only"));
+    return table;
+}
+
+// A table the user may type into: its cell at ROW, COLUMN (from 1) gets TEXT
+// as if typed there. A row past the end adds rows up to it, as a user adds
+// them before typing; a column past the last is an error.
+void Runner::cell(const QString& qualified, const QString& rest)
+{
+    QTableWidget* table = typedTable(qualified);
     const QStringList parts = rest.split(u' ');
     bool rowOk = false, columnOk = false;
     const int row = parts.value(0).toInt(&rowOk);
@@ -587,12 +594,7 @@ void Runner::cell(const QString& qualified, const QString& rest)
 // A table gets N rows: rows past N are deleted, new ones are empty.
 void Runner::rows(const QString& qualified, const QString& count)
 {
-    auto* table = qobject_cast<QTableWidget*>(control(qualified));
-    if (!table)
-        out_.error(qualified + QStringLiteral(" is not a table"));
-    requireUsable(table, qualified);
-    if (table->editTriggers() == QAbstractItemView::NoEditTriggers)
-        out_.error(qualified + QStringLiteral(" is read-only"));
+    QTableWidget* table = typedTable(qualified);
     bool ok = false;
     const int n = count.toInt(&ok);
     if (!ok || n < 0)

@@ -12,6 +12,7 @@
 #include "transcript.h"
 
 class QAction;
+class QTableWidget;
 namespace widgets {
 class PictureBox;
 }
@@ -53,6 +54,7 @@ private:
     void items(const QString& qualified);
     void set(const QString& qualified, const QString& value);
     void pick(const QString& qualified, const QString& value);
+    QTableWidget* typedTable(const QString& qualified);
     void cell(const QString& qualified, const QString& rest);
     void rows(const QString& qualified, const QString& count);
     void click(const QString& qualified);
