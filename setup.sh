@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 what=${1:-vardex}
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev fonts-wqy-microhei
-          poppler-utils libquazip1-qt6-dev libxlsxwriter-dev unzip)
+          poppler-utils libzip-dev libxlsxwriter-dev unzip)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -53,7 +53,7 @@ appstreamcli validate-tree --no-net "$stage"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls -t "$build"/bridge-calculators_*.deb | head -n 1)
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6printsupport6 libquazip1-qt6-1 libstdc++6 libxlsxwriter4; do
+for lib in libqt6widgets6 libqt6printsupport6 libzip4 libstdc++6 libxlsxwriter4; do
   [[ "$depends" == *"$lib"* ]] || fail "the package does not depend on $lib: $depends"
 done
 

@@ -9,9 +9,11 @@
 #include <QPdfWriter>
 #include <QStringList>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
+#include <QScopeGuard>
+
+#include <vector>
+
+#include <zip.h>
 
 #include "codeeditions.h"
 #include "painterjob.h"
@@ -102,25 +104,42 @@ QByteArray pdfDocument(const HandIn& report)
 
 QByteArray docxDocument(const HandIn& report)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate))
+    // The package is built in memory: a zip source over an empty buffer
+    // receives the archive when it is closed.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* archive = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_error_fini(&error);
+    if (!archive)
         return {};
-    for (const report::PackagePart& part : report::docxParts(report.title, reportLines(report.text))) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromStdString(part.name))))
+    zip_source_keep(archive);
+    const auto release = qScopeGuard([archive] { zip_source_free(archive); });
+    zip_error_init(&error);
+    zip_t* zip = zip_open_from_source(archive, ZIP_TRUNCATE, &error);
+    zip_error_fini(&error);
+    if (!zip)
+        return {};
+    // The parts must live until the archive is written.
+    const std::vector<report::PackagePart> parts = report::docxParts(report.title, reportLines(report.text));
+    for (const report::PackagePart& part : parts) {
+        zip_source_t* data = zip_source_buffer(zip, part.xml.data(), part.xml.size(), 0);
+        if (!data || zip_file_add(zip, part.name.c_str(), data, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(data);
+            zip_discard(zip);
             return {};
-        const qint64 size = static_cast<qint64>(part.xml.size());
-        if (file.write(part.xml.data(), size) != size)
-            return {};
-        file.close();
-        if (file.getZipError() != 0)
-            return {};
+        }
     }
-    zip.close();
-    if (zip.getZipError() != 0)
+    if (zip_close(zip) < 0) {
+        zip_discard(zip);
         return {};
+    }
+    QByteArray bytes;
+    if (zip_source_open(archive) < 0)
+        return {};
+    char chunk[65536];
+    for (zip_int64_t n; (n = zip_source_read(archive, chunk, sizeof chunk)) > 0;)
+        bytes.append(chunk, static_cast<qsizetype>(n));
+    zip_source_close(archive);
     return bytes;
 }
 

@@ -11,8 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include <zip.h>
 
 #include "handinreport.h"
 #include "painterjob.h"
@@ -54,13 +53,22 @@ QString pdfText(const QString& path)
 
 QString part(const QString& docx, const QString& name)
 {
-    QuaZip zip(docx);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name))
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(docx).constData(), ZIP_RDONLY, &error);
+    if (!zip)
         return {};
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    QByteArray text;
+    zip_stat_t stat;
+    if (zip_stat(zip, name.toUtf8().constData(), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+        if (zip_file_t* file = zip_fopen(zip, name.toUtf8().constData(), 0)) {
+            text.resize(static_cast<qsizetype>(stat.size));
+            if (zip_fread(file, text.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
+                text.clear();
+            zip_fclose(file);
+        }
+    }
+    zip_close(zip);
+    return QString::fromUtf8(text);
 }
 
 }  // namespace

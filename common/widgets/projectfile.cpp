@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QJsonArray>
 #include <QLineEdit>
 #include <QLocale>
 #include <QListWidget>
@@ -19,8 +18,17 @@
 #include <map>
 
 #include "desktopconventions.h"
+#include "frmxmxx.h"
 
 namespace project {
+
+report::ProjectInfo Host::info() const { return info_ ? info_->info() : report::ProjectInfo{}; }
+
+void Host::setInfo(const std::optional<report::ProjectInfo>& info)
+{
+    if (info_)
+        info_->restore(info);
+}
 
 namespace {
 
@@ -323,6 +331,12 @@ void watchInputs(QWidget* window, QObject* owner, const std::function<void()>& c
             QObject::connect(b, &QAbstractButton::toggled, owner, changed);
         else if (auto* box = qobject_cast<QListWidget*>(w))
             QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, owner, changed);
+        else if (auto* table = qobject_cast<QTableWidget*>(w); table && table->editTriggers() != QAbstractItemView::NoEditTriggers) {
+            // A table typed into: a cell edited, rows added or deleted.
+            QObject::connect(table->model(), &QAbstractItemModel::dataChanged, owner, changed);
+            QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, owner, changed);
+            QObject::connect(table->model(), &QAbstractItemModel::rowsRemoved, owner, changed);
+        }
         else if (auto* text = qobject_cast<QPlainTextEdit*>(w); text && !text->isReadOnly())
             QObject::connect(text, &QPlainTextEdit::textChanged, owner, changed);
         // A run made, whatever it shows its results in (fields, labels, lists).

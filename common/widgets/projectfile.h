@@ -30,6 +30,10 @@
 
 class QWidget;
 
+namespace widgets {
+class ProjectInformation;
+}
+
 namespace project {
 
 inline constexpr qint64 kMaxFileSize = 10 * 1024 * 1024;
@@ -59,11 +63,16 @@ public:
     virtual bool hasReport() const = 0;
     virtual QString report() const { return {}; }
     virtual void setReport(const QString&) {}
-    // The project information, for a program that keeps it.
-    virtual bool hasInfo() const { return false; }
-    virtual report::ProjectInfo info() const { return {}; }
+    // The project information, for a program that keeps it: its 项目信息
+    // window, stored as "info".
+    void keepInfo(widgets::ProjectInformation* info) { info_ = info; }
+    bool hasInfo() const { return info_ != nullptr; }
+    report::ProjectInfo info() const;
     // Replaces it; nothing (a file without it): the names emptied, the date today.
-    virtual void setInfo(const std::optional<report::ProjectInfo>&) {}
+    void setInfo(const std::optional<report::ProjectInfo>& info);
+
+private:
+    widgets::ProjectInformation* info_ = nullptr;
 };
 
 // The document of every existing window that has input controls, and the report.

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "frmxmxx.h"
 #include "reportarea.h"
 
 namespace project {
@@ -28,14 +27,6 @@ void OneWindowHost::setReport(const QString& text)
 {
     if (auto* box = window_->findChild<widgets::ReportArea*>())
         box->setReportText(text);
-}
-
-report::ProjectInfo OneWindowHost::info() const { return info_ ? info_->info() : report::ProjectInfo{}; }
-
-void OneWindowHost::setInfo(const std::optional<report::ProjectInfo>& info)
-{
-    if (info_)
-        info_->restore(info);
 }
 
 }  // namespace project

@@ -1,10 +1,6 @@
 #pragma once
 #include "projectfile.h"
 
-namespace widgets {
-class ProjectInformation;
-}
-
 namespace project {
 
 // The project host of a program of one calculator window, with the program's
@@ -22,17 +18,11 @@ public:
     bool hasReport() const override { return hasReport_; }
     QString report() const override;
     void setReport(const QString& text) override;
-    // The program's project information window, stored as "info".
-    void keepInfo(widgets::ProjectInformation* info) { info_ = info; }
-    bool hasInfo() const override { return info_ != nullptr; }
-    report::ProjectInfo info() const override;
-    void setInfo(const std::optional<report::ProjectInfo>& info) override;
 
 private:
     QString program_;
     QWidget* window_;
     bool hasReport_;
-    widgets::ProjectInformation* info_ = nullptr;
 };
 
 }  // namespace project

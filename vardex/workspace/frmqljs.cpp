@@ -101,6 +101,7 @@ void frmqljs::buildMenus()
             [this] { exportReport(); });
     connect(widgets::menuItem(wenjian, "xmxx", QStringLiteral("项目信息…")), &QAction::triggered, this,
             [this] { info_.open(); });
+    project_.keepInfo(&info_);
     platform::addProjectItems(wenjian, projects_);
     QMenu* recent = wenjian->addMenu(QStringLiteral("最近的项目"));
     recent->setObjectName(QStringLiteral("zjxm"));

@@ -21,11 +21,4 @@ QString VardexProject::report() const { return main_.reportText(); }
 
 void VardexProject::setReport(const QString& text) { main_.replaceReport(text); }
 
-report::ProjectInfo VardexProject::info() const { return main_.projectInformation().info(); }
-
-void VardexProject::setInfo(const std::optional<report::ProjectInfo>& info)
-{
-    main_.projectInformation().restore(info);
-}
-
 }  // namespace vardex

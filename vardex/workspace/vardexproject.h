@@ -23,9 +23,6 @@ public:
     bool hasReport() const override { return true; }
     QString report() const override;
     void setReport(const QString& text) override;
-    bool hasInfo() const override { return true; }
-    report::ProjectInfo info() const override;
-    void setInfo(const std::optional<report::ProjectInfo>& info) override;
 
 private:
     WindowRegistry& windows_;
