@@ -88,6 +88,9 @@ SurveyInputs readSurveyInputs(std::string_view XJD, std::string_view YJD, std::s
     in.k = rightTurn ? 1 : -1;
     const bool empty = d.find_first_not_of(" \t\n") == std::string_view::npos;
     in.d = empty ? 0 : requiredNumber(d, "请在边桩偏距栏中输入一个数，不设边桩时可空着！");
+    // A side stake is set out within a road's width of the centre line.
+    if (std::fabs(in.d) > kMostSideStakeOffset)
+        reject(kSideStakeOffsetRange);
     return in;
 }
 

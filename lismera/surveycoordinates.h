@@ -20,6 +20,11 @@
 
 namespace lismera {
 
+// The largest side-stake offset |d| from the centre line, m, and the message
+// refusing a larger one.
+inline constexpr double kMostSideStakeOffset = 500;
+inline constexpr const char* kSideStakeOffsetRange = "边桩偏距d应满足|d|≤500米（右侧为正，空着或为0不设边桩）！";
+
 // The coordinate frame's inputs, read and checked.
 struct SurveyInputs {
     double XJD = 0;  // X (north) of the intersection point, m

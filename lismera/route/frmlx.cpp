@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "coordinatereport.h"
+#include "surveycoordinates.h"
 #include "desktopconventions.h"
 #include "fieldnumber.h"
 #include "forms.h"
@@ -41,9 +42,8 @@ namespace {
 const QStringList kColumns = {QStringLiteral("点名"), QStringLiteral("X"),   QStringLiteral("Y"),
                               QStringLiteral("R"),    QStringLiteral("Ls1"), QStringLiteral("Ls2")};
 
-// The start chainage and the side-stake offset a route may have, m.
+// The start chainage a route may have, m.
 constexpr double kMostChainage = 1e6;
-constexpr double kMostOffset = 1000;
 
 [[noreturn]] void reject(const char* message) { throw common::InputRejected(message, ""); }
 
@@ -241,10 +241,9 @@ void frmlx::compute()
             reject(startRange);
         const std::string offset = fieldText(txtpj);
         const bool noOffset = offset.find_first_not_of(" \t") == std::string::npos;
-        const char* const offsetRange = "边桩偏距d应为-1000至1000米之间的一个数（右侧为正，0或空着不设边桩）！";
-        const double d = noOffset ? 0 : requiredNumber(offset, offsetRange);
-        if (std::fabs(d) > kMostOffset)
-            reject(offsetRange);
+        const double d = noOffset ? 0 : requiredNumber(offset, kSideStakeOffsetRange);
+        if (std::fabs(d) > kMostSideStakeOffset)
+            reject(kSideStakeOffsetRange);
         const double interval = cbojj->currentText().toDouble();
         const std::vector<double> extra = route::readExtraStakes(fieldText(txtjz));
         route::Route r = route::computeRoute(route::readRoutePoints(cells()), KBP);
