@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -53,9 +54,20 @@ void runAndHide(Workspace& workspace, QMainWindow* window, const std::function<v
     });
 }
 
-void runAndHide(Workspace& workspace, QMainWindow* window, const std::vector<QLineEdit*>& results,
+void clearResults(const QList<QWidget*>& results)
+{
+    for (QWidget* w : results) {
+        if (auto* field = qobject_cast<QLineEdit*>(w))
+            field->clear();
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            list->clear();
+    }
+}
+
+void runAndHide(Workspace& workspace, QMainWindow* window, const QList<QWidget*>& results,
                 const std::function<void()>& run)
 {
+    // A refusal, with the field it names (empty when it names none).
     std::optional<common::FieldRejected> refused;
     const bool completed = widgets::runGuarded(workspace.platform, window, kFailure, kFailureTitle, [&] {
         try {
@@ -63,16 +75,20 @@ void runAndHide(Workspace& workspace, QMainWindow* window, const std::vector<QLi
         } catch (const common::FieldRejected& e) {
             refused = e;
             return;
+        } catch (const common::InputRejected& e) {
+            refused.emplace(std::string(), e.text(), e.title());
+            return;
         }
         finish(workspace, window);
     });
     if (completed && !refused)
         return;
-    for (QLineEdit* f : results)
-        f->clear();
+    clearResults(results);
     if (refused) {
         workspace.platform.messages.show(window, widgets::qs(refused->text()), widgets::qs(refused->title()),
                                          platform::Icon::Warning, platform::Buttons::Ok);
+        if (refused->field().empty())
+            return;
         if (auto* field = window->findChild<QWidget*>(widgets::qs(refused->field())))
             field->setFocus();
     }

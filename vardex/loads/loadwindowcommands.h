@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include <QList>
+
 #include "workspace.h"
 
 class QLineEdit;
@@ -30,8 +32,11 @@ void runAndHide(Workspace& workspace, QMainWindow* window, const std::function<v
 // goes to that field, and the inputs stay as typed. A refused or failed run
 // empties every field of results; the run computes all of them before it
 // writes any.
-void runAndHide(Workspace& workspace, QMainWindow* window, const std::vector<QLineEdit*>& results,
+void runAndHide(Workspace& workspace, QMainWindow* window, const QList<QWidget*>& results,
                 const std::function<void()>& run);
+
+// Empties result fields (QLineEdit) and result lists (QListWidget).
+void clearResults(const QList<QWidget*>& results);
 
 // The same run for the current-code windows, where nothing may stand beside
 // inputs that did not produce it: a refused or failed run first empties the

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QMainWindow>
 
 #include <vector>
@@ -40,7 +41,7 @@ private:
     // Results.
     QLineEdit *txtss, *txtrte, *txtwcr, *txtwlim, *txtjg1;
     QLineEdit *txtmcr, *txtb0, *txtbb, *txtyq, *txtfq, *txtflim, *txtjg2, *txtyg;
-    std::vector<QLineEdit*> results_;
+    QList<QWidget*> results_;
 };
 
 }  // namespace vardex

@@ -9,7 +9,7 @@
 
 #include "comparisongrades.h"
 #include "currentcodefigures.h"
-#include "currentcoderun.h"
+#include "typednumber.h"
 #include "fieldnumber.h"
 #include "forms.h"
 #include "labelledfields.h"
@@ -24,7 +24,7 @@ frmxgxj::frmxgxj(Workspace& workspace) : workspace_(workspace)
 {
     widgets::window(this, "frmxgxj", QStringLiteral("斜截面抗剪承载力（JTG 3362-2018）"));
     addCommandMenus(this, [this] { yunx(); }, "qingk", QStringLiteral("清空"), [this] { qk(); });
-    addHelpMenu(this, workspace_, QStringLiteral("frmxgxjh"));
+    addHelpMenu(workspace_, this, QStringLiteral("frmxgxjh"));
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -102,7 +102,7 @@ frmxgxj::frmxgxj(Workspace& workspace) : workspace_(workspace)
 void frmxgxj::yunx()
 {
     const QList<QWidget*> results{txtsv, txtrsv, txtnw, List1};
-    runCurrentCode(workspace_, this, results, [&] {
+    runAndHide(workspace_, this, results, [&] {
         rcwindows::ShearComparisonForm form;
         rcdesign::jtg3362::ShearForm& f = form.current;
         f.solidSlab = Option2->isChecked();

@@ -9,7 +9,7 @@
 
 #include "comparisongrades.h"
 #include "currentcodefigures.h"
-#include "currentcoderun.h"
+#include "typednumber.h"
 #include "fedfields.h"
 #include "flexurecomparison.h"
 #include "forms.h"
@@ -35,7 +35,7 @@ frmxgzm::frmxgzm(Workspace& workspace) : workspace_(workspace)
 {
     widgets::window(this, "frmxgzm", QStringLiteral("正截面抗弯承载力（JTG 3362-2018）"));
     addCommandMenus(this, [this] { yunx(); }, "qingk", QStringLiteral("清空"), [this] { qk(); });
-    addHelpMenu(this, workspace_, QStringLiteral("frmxgzmh"));
+    addHelpMenu(workspace_, this, QStringLiteral("frmxgzmh"));
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -141,7 +141,7 @@ void frmxgzm::chooseMode(bool design)
 void frmxgzm::yunx()
 {
     const QList<QWidget*> results{txtx, txtxb, txtasr, txtmu, txtasyr, txtrho, txtrmin, txtjg, txtx85, txtas85, txtmu85};
-    runCurrentCode(workspace_, this, results, [&] {
+    runAndHide(workspace_, this, results, [&] {
         rcwindows::FlexureComparisonForm form;
         rcdesign::jtg3362::FlexureForm& f = form.current;
         f.tee = optt->isChecked();
