@@ -1,5 +1,7 @@
 #include "forms.h"
 
+#include <QGridLayout>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,6 +134,17 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
     auto* b = named(new QPushButton(caption, parent), name);
     b->setAutoDefault(false);
     return b;
+}
+
+void commandButtons(QWidget* window, QGridLayout* grid, std::initializer_list<CommandButton> commands, int firstRow)
+{
+    int i = 0;
+    for (const CommandButton& c : commands) {
+        QPushButton* b = button(window, c.name, QString::fromUtf16(c.caption));
+        QObject::connect(b, &QPushButton::clicked, window, c.run);
+        grid->addWidget(b, firstRow + i / 2, i % 2);
+        ++i;
+    }
 }
 
 QMenu* menu(QMainWindow* window, const char* name, const QString& caption)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ namespace platform {
 struct Platform;
 enum class Icon;
 }
+
+class QGridLayout;
 
 namespace widgets {
 
@@ -58,6 +61,17 @@ QComboBox* fixedList(QWidget* parent, const char* name, const QStringList& entri
 // entries is shown as if typed.
 void choose(QComboBox* list, const QString& entry);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
+
+// A command button of a window's button grid: its object name, caption and
+// what a click does.
+struct CommandButton {
+    const char* name;
+    const char16_t* caption;
+    std::function<void()> run;
+};
+// The buttons, made in window, two to a row of grid from row firstRow on.
+void commandButtons(QWidget* window, QGridLayout* grid, std::initializer_list<CommandButton> commands,
+                    int firstRow = 0);
 QMenu* menu(QMainWindow* window, const char* name, const QString& caption);
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption);
 QAction* menuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);

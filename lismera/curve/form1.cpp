@@ -58,43 +58,31 @@ Form1::Form1(platform::Platform& platform) : QWidget(nullptr, Qt::Window), platf
     Text5 = row(stake, stakeGrid, 0, "Text5", "Label5", QStringLiteral("加桩桩号JZ＝"), metres);
 
     auto* buttons = new QGridLayout;
-    const struct {
-        const char* name;
-        const char16_t* caption;
-        void (Form1::*command)();
-    } commands[] = {
-        {"Command1", u"曲线要素", &Form1::curveElements}, {"Command2", u"加桩计算", &Form1::singleStake},
-        {"Command3", u"保  存", &Form1::save},            {"Command4", u"打  印", &Form1::print},
-        {"Command5", u"清  空", &Form1::clear},           {"Command6", u"退  出", nullptr},
-    };
-    int i = 0;
-    for (const auto& c : commands) {
-        QPushButton* b = widgets::button(this, c.name, QString::fromUtf16(c.caption));
-        const auto command = c.command;
-        if (command)
-            connect(b, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
-        else
-            connect(b, &QPushButton::clicked, this, [this] { projects_.quit(); });
-        buttons->addWidget(b, i / 2, i % 2);
-        ++i;
-    }
+    widgets::commandButtons(this, buttons,
+                            {{"Command1", u"曲线要素", [this] { curveElements(); }},
+                             {"Command2", u"加桩计算", [this] { singleStake(); }},
+                             {"Command3", u"保  存", [this] { save(); }},
+                             {"Command4", u"打  印", [this] { print(); }},
+                             {"Command5", u"清  空", [this] { clear(); }},
+                             {"Command6", u"退  出", [this] { projects_.quit(); }}});
+    // Below the six commands (rows 0 to 2): the project, the report to hand in, the route.
     const platform::ProjectButtons project = platform::addProjectButtons(this, projects_);
-    buttons->addWidget(project.save, i / 2, 0);
-    buttons->addWidget(project.saveAs, i / 2, 1);
-    buttons->addWidget(project.open, i / 2 + 1, 0);
-    buttons->addWidget(project.recover, i / 2 + 1, 1);
+    buttons->addWidget(project.save, 3, 0);
+    buttons->addWidget(project.saveAs, 3, 1);
+    buttons->addWidget(project.open, 4, 0);
+    buttons->addWidget(project.recover, 4, 1);
     QPushButton* information = widgets::button(this, "cmdxmxx", QStringLiteral("项目信息"));
     connect(information, &QPushButton::clicked, this, [this] { info_.open(); });
     QPushButton* exporting = widgets::button(this, "cmddcbg", QStringLiteral("导出报告"));
     connect(exporting, &QPushButton::clicked, this, [this] { exportReport(); });
-    buttons->addWidget(information, i / 2 + 2, 0);
-    buttons->addWidget(exporting, i / 2 + 2, 1);
+    buttons->addWidget(information, 5, 0);
+    buttons->addWidget(exporting, 5, 1);
     projectHost_.keepInfo(&info_);
     // The whole route, many JDs, in a window of its own.
     QPushButton* cmdlx = widgets::button(this, "cmdlx", QStringLiteral("路线…"));
     cmdlx->setProperty("window", QStringLiteral("frmlx"));
     connect(cmdlx, &QPushButton::clicked, this, [this] { openRoute(); });
-    buttons->addWidget(cmdlx, i / 2 + 3, 0, 1, 2);
+    buttons->addWidget(cmdlx, 6, 0, 1, 2);
     // F5 computes the stake while the focus is in its frame, the curve otherwise.
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command1")));
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("Command2")), stake);

@@ -128,27 +128,15 @@ frmlx::frmlx(QWidget* parent, platform::Platform& platform) : QWidget(parent, Qt
     txtfp->setToolTip(QStringLiteral("测点至中线的距离，单位为米，右侧为正"));
 
     auto* buttons = new QGridLayout;
-    const struct {
-        const char* name;
-        const char16_t* caption;
-        void (frmlx::*command)();
-    } commands[] = {
-        {"cmdjs", u"计  算", &frmlx::compute}, {"cmdfs", u"坐标反算", &frmlx::reverse},
-        {"cmddc", u"导  出", &frmlx::exportTables}, {"cmddy", u"打  印", &frmlx::print},
-        {"cmdbc", u"保  存", &frmlx::save},    {"cmdqk", u"清  空", &frmlx::clear},
-        {"cmdzdm", u"纵断面…", &frmlx::openProfile}, {"cmdtc", u"退  出", nullptr},
-    };
-    int i = 0;
-    for (const auto& c : commands) {
-        QPushButton* b = widgets::button(this, c.name, QString::fromUtf16(c.caption));
-        const auto command = c.command;
-        if (command)
-            connect(b, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
-        else
-            connect(b, &QPushButton::clicked, this, &QWidget::close);
-        buttons->addWidget(b, i / 2, i % 2);
-        ++i;
-    }
+    widgets::commandButtons(this, buttons,
+                            {{"cmdjs", u"计  算", [this] { compute(); }},
+                             {"cmdfs", u"坐标反算", [this] { reverse(); }},
+                             {"cmddc", u"导  出", [this] { exportTables(); }},
+                             {"cmddy", u"打  印", [this] { print(); }},
+                             {"cmdbc", u"保  存", [this] { save(); }},
+                             {"cmdqk", u"清  空", [this] { clear(); }},
+                             {"cmdzdm", u"纵断面…", [this] { openProfile(); }},
+                             {"cmdtc", u"退  出", [this] { close(); }}});
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("cmdjs")));
 
     txtbg = new widgets::ReportArea(this);
