@@ -137,6 +137,7 @@ frmlx::frmlx(QWidget* parent, platform::Platform& platform) : QWidget(parent, Qt
                              {"cmdqk", u"清  空", [this] { clear(); }},
                              {"cmdzdm", u"纵断面…", [this] { openProfile(); }},
                              {"cmdtc", u"退  出", [this] { close(); }}});
+    findChild<QPushButton*>(QStringLiteral("cmdzdm"))->setProperty("window", QStringLiteral("frmzdm"));
     widgets::runOnF5(findChild<QPushButton*>(QStringLiteral("cmdjs")));
 
     txtbg = new widgets::ReportArea(this);

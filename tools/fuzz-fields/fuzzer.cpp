@@ -235,18 +235,23 @@ void Fuzzer::startProgram()
             }
     }
 
-    // A button of the start window that names a window opens that calculator
-    // (Lismera's route window).
+    // A button that names a window opens that calculator: Lismera's route
+    // window from the start window, its profile window from the route window.
     QMap<QString, QPushButton*> openerButtons;
     openerButtons_.clear();
-    for (QPushButton* b : main_->findChildren<QPushButton*>()) {
-        const QString name = b->property("window").toString();
-        if (name.isEmpty() || !b->isVisible() || !b->isEnabled())
-            continue;
-        act(QStringLiteral("click ") + nameIn(main_, b), [b] { b->click(); });
-        settle();
-        openerButtons[name] = b;
-        openerButtons_.insert(b);
+    for (bool opened = true; opened;) {
+        opened = false;
+        for (QWidget* owner : scenario::programWindows())
+            for (QPushButton* b : owner->findChildren<QPushButton*>()) {
+                const QString name = b->property("window").toString();
+                if (name.isEmpty() || openerButtons.contains(name) || !b->isVisible() || !b->isEnabled())
+                    continue;
+                act(QStringLiteral("click ") + nameIn(owner, b), [b] { b->click(); });
+                settle();
+                openerButtons[name] = b;
+                openerButtons_.insert(b);
+                opened = true;
+            }
     }
 
     targets_.clear();
@@ -278,6 +283,19 @@ QList<QAction*> Fuzzer::runCommands(QWidget* w) const
     return commands;
 }
 
+void Fuzzer::openByButton(QPushButton* opener)
+{
+    // The window holding the button is opened first, by its own opener.
+    QWidget* owner = opener->window();
+    if (!owner->isVisible())
+        for (QPushButton* b : std::as_const(openerButtons_))
+            if (b->property("window").toString() == owner->objectName()) {
+                openByButton(b);
+                settle();
+            }
+    act(QStringLiteral("click ") + nameIn(owner, opener), [opener] { opener->click(); });
+}
+
 bool Fuzzer::ensureShown(Target& t)
 {
     if (!t.window)
@@ -287,8 +305,7 @@ bool Fuzzer::ensureShown(Target& t)
             QAction* opener = t.opener;
             act(QStringLiteral("menu ") + nameIn(main_, opener), [opener] { opener->trigger(); });
         } else if (t.openerButton) {
-            QPushButton* opener = t.openerButton;
-            act(QStringLiteral("click ") + nameIn(main_, opener), [opener] { opener->click(); });
+            openByButton(t.openerButton);
         } else {
             t.window->show();
         }

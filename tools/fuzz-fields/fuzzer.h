@@ -72,6 +72,8 @@ private:
     void settle();
     // The window's menu items that run something, without those that open windows.
     QList<QPushButton*> runButtons(QWidget* w) const;
+    // Clicks a button that opens a window, its own window opened first.
+    void openByButton(QPushButton* opener);
     QList<QAction*> runCommands(QWidget* w) const;
     bool ensureShown(Target& t);
     Fault checkRules(const Target& t) const;
