@@ -269,8 +269,11 @@ std::vector<QRectF> paintMapped(QPainter& painter, double unit, const QRectF& ta
     const auto labels = std::count_if(items.begin(), items.end(), [](const auto& entry) {
         return entry.first->kind == drawing::Kind::Text || entry.first->kind == drawing::Kind::Dimension;
     });
-    // Each label is tried at up to a few hundred places against every line and label.
-    constexpr double kSearchBudget = 2e5;
+    // Each label may be tried at up to 560 places against every line and
+    // label: a budget of 2e4 label-obstacle pairs keeps the worst search near
+    // 1e7 tests, a tenth of a second (a deck of 100 beams stays below it with
+    // its labels at their own points).
+    constexpr double kSearchBudget = 2e4;
     paint.searchPlaces(static_cast<double>(labels) * static_cast<double>(obstacles.size() + labels) <= kSearchBudget);
     for (const auto& [item, map] : items)
         paint.paint(*item, map, obstacles);
