@@ -127,7 +127,8 @@ std::vector<GradeRowText> frmzdm::tableRows() const
 
 void frmzdm::run(const std::function<void()>& command)
 {
-    widgets::runGuarded(platform_, this, QStringLiteral("发生错误，请检查变坡点表！"), QString(), command);
+    widgets::runGuarded(platform_, this, QStringLiteral("发生错误，请检查变坡点表！"), QString(), platform::Icon::Warning,
+                        command);
 }
 
 void frmzdm::calculate()

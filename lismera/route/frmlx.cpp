@@ -215,7 +215,8 @@ std::vector<std::vector<std::string>> frmlx::cells() const
 
 void frmlx::runCommand(const std::function<void()>& command)
 {
-    widgets::runGuarded(platform_, this, QStringLiteral("发生错误，请重新输入数据！"), QString(), command);
+    widgets::runGuarded(platform_, this, QStringLiteral("发生错误，请重新输入数据！"), QString(), platform::Icon::Warning,
+                        command);
     txtbg->showNewestLine();
 }
 
