@@ -263,6 +263,8 @@ void frmqljs::printReport() { platform::printHandIn(platform_, this, handIn()); 
 
 void frmqljs::exportReport() { platform::exportReport(platform_, this, handIn()); }
 
+frmqljs::~frmqljs() { windows_.deleteWindows(); }
+
 Workspace& frmqljs::workspaceFor(const QString& window)
 {
     auto& entry = windowWorkspaces_[window];

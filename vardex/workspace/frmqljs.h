@@ -30,6 +30,9 @@ namespace vardex {
 class frmqljs : public QMainWindow {
 public:
     explicit frmqljs(platform::Platform& platform);
+    // The calculator windows go first: they refer to the workspaces, the
+    // publications and the pictures held here.
+    ~frmqljs() override;
 
     // Calculator and help windows, opened from the menus.
     WindowRegistry& windows() { return windows_; }

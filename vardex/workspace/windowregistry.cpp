@@ -7,7 +7,9 @@
 
 namespace vardex {
 
-WindowRegistry::~WindowRegistry()
+WindowRegistry::~WindowRegistry() { deleteWindows(); }
+
+void WindowRegistry::deleteWindows()
 {
     for (auto& [name, entry] : entries_)
         delete entry.window.data();

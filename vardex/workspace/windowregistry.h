@@ -21,6 +21,9 @@ public:
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
     ~WindowRegistry();
+    // Deletes every window made; their names stay known. The main window does
+    // this first when it goes, while what the windows refer to still exists.
+    void deleteWindows();
 
     void add(const QString& name, Factory make);
     bool knows(const QString& name) const;
